@@ -665,6 +665,278 @@ void CopyOnPlayersField(ArmsCheck& check, const Entry& e) {
     IdentifyCards();
 }
 
+// --- Arms of one card: the board its own conditions name -------------------------------------
+// The side's Cemetery holds cards of the class the card's Param1 names.
+void CemeteryOfNotedClass(ArmsCheck& check, const Entry& e) {
+    const int cls = Card(e.card).Param1;
+    check.SetCemetery(e.side, std::vector<int>(3, FirstOf([cls](const CardRecord& c) {
+                                                   return c.Class == cls;
+                                               })));
+    IdentifyCards();
+}
+// The field card is the one the card names by its Param1.
+void NamedFieldCard(ArmsCheck& check, const Entry& e) {
+    const int named = Card(e.card).Param1;
+    FieldCardSlot& f = check.d.FieldCard;
+    f = FieldCardSlot{};
+    f.CardNo = named;
+    f.Owner = e.side == kPlayer ? 1 : 0;
+    f.EffectCode = Card(named).EffectCode;
+    f.Param1 = Card(named).Param1;
+    f.Param2 = Card(named).Param2;
+}
+// The monster in zone 3 holds counters.
+void CountersOnIt(ArmsCheck&, const Entry& e) {
+    MonsterAt(e.side, 3).Counters = 2;
+}
+// The card alone in the player's hand, the card its Param1 names face up in a Magic/Trap zone.
+void LastCardBesideNamedCard(ArmsCheck& check, const Entry& e) {
+    check.SetHand(kPlayer, {e.card});
+    check.d.CurrentIndex = 1;
+    check.PutMagicTrap(kPlayer, 4, Card(e.card).Param1, {.faceDown = 0});
+    IdentifyCards();
+}
+// The arm's card face up in its Magic/Trap zone 3, beside it the card of code 859 face up.
+void FaceUpBesideLasting(ArmsCheck& check, const Entry& e) {
+    check.PutMagicTrap(e.side, 3, e.card, {.faceDown = 0});
+    if (const int lasting =
+            FirstOf([](const CardRecord& c) { return c.EffectCode == 859_fx; }))
+        check.PutMagicTrap(e.side, 4, lasting, {.faceDown = 0});
+    IdentifyCards();
+}
+// The arm's monster, face up, stands beside the attacked one (zone 4), which is another monster.
+void BesideTheTarget(ArmsCheck& check, const Entry& e) {
+    const MonsterSlot was = MonsterAt(e.side, 3);
+    check.PutMonster(e.side, 4, e.card, {.position = kDefencePosition, .turnsInPlay = 1});
+    MonsterSlot& target = check.PutMonster(e.side, 3, check.start.ownA, {.turnsInPlay = 1});
+    target.BaseAttack = target.CurrentAttack = was.CurrentAttack;
+    target.BaseDefense = target.CurrentDefense = was.CurrentDefense;
+    IdentifyCards();
+}
+// The monsters the card Sacrifices (its Param2, twice) face up on its side, the one it calls
+// (its Param3) in its deck and hand.
+void SacrificesAndCalled(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (const int z : {2, 4}) check.PutMonster(e.side, z, r.Param2, {.turnsInPlay = 1});
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(e.side));
+    deck.insert(deck.begin(), r.Param3);
+    check.SetDeck(e.side, deck);
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(e.side));
+    hand.push_back(r.Param3);
+    check.SetHand(e.side, hand);
+    IdentifyCards();
+}
+// The attacker alone on its side; the attacked monster Set, of a Reverse effect that mills a
+// deck.
+void LoneAttackerOnReverse(ArmsCheck& check, const Entry& e) {
+    const int other = OtherSide(e.side);
+    const int reverse = FirstOf([](const CardRecord& c) {
+        return c.Class == kClassMonster && c.EffectCode == 142_fx;
+    });
+    Replace(check, other, 1, reverse);
+    for (int z = 1; z <= 5; ++z)
+        if (z != 3) MonsterAt(e.side, z) = MonsterSlot{};
+    MonsterSlot& m = MonsterAt(other, 1);
+    m.Position = kDefencePosition;
+    m.FaceDown = 1;
+}
+// Monsters of the Level the card's Param1 names in both hands.
+void LevelInHands(ArmsCheck& check, const Entry& e) {
+    const int level = Card(e.card).Param1;
+    const int card = LowestMonster([level](const CardRecord& c) {
+        return c.Level == level && c.EffectCode == 0 && c.SubKind == 0;
+    });
+    for (const int s : {kPlayer, kOpponent}) {
+        std::vector<int> hand = ArmsCheck::Cards(HandPile(s));
+        if (card > 0) hand.push_back(card);
+        check.SetHand(s, hand);
+    }
+    IdentifyCards();
+}
+// Beside the attacked monster, one of the Main-Type the card's Param1 names and of ATK at most
+// its Param2 (the Sacrifice of the card).
+void SacrificeOfNotedType(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    if (const int card = LowestMonster([&](const CardRecord& c) {
+            return c.MainType == r.Param1 && c.Attack <= r.Param2 && c.EffectCode == 0;
+        }))
+        check.PutMonster(e.side, 2, card, {.turnsInPlay = 1});
+    IdentifyCards();
+}
+// The attacked monster is of the Sub-Type the card's Param1 names.
+void TargetOfNotedSubType(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    Replace(check, e.side, 1, LowestMonster([&](const CardRecord& c) {
+                return c.SubType == r.Param1 && c.EffectCode == 0;
+            }));
+}
+// The attacked monster face up in defence position, another face-up monster beside it.
+void DefenderWithPartner(ArmsCheck& check, const Entry& e) {
+    MonsterSlot& m = MonsterAt(e.side, 1);
+    m.Position = kDefencePosition;
+    m.FaceDown = 0;
+    check.PutMonster(e.side, 2, check.start.oppB, {.turnsInPlay = 1});
+    IdentifyCards();
+}
+// The other side holds a Set card, the arm's side no Magic/Trap card but its own.
+void OnlyOtherSideHoldsCards(ArmsCheck& check, const Entry& e) {
+    for (int z = 1; z <= 5; ++z)
+        if (z != 3) MagicTrapAt(e.side, z) = MagicTrapSlot{};
+    check.PutMagicTrap(OtherSide(e.side), 1, check.start.magicNewcomer, {.faceDown = 1});
+    IdentifyCards();
+}
+// The computer's cards removed from the game, beside the board named.
+template <void (*kBoard)(ArmsCheck&, const Entry&)>
+void RemovedCardsAnd(ArmsCheck& check, const Entry& e) {
+    kBoard(check, e);
+    check.d.OppRemovedCount = 40;
+}
+// The computer's Main Phase 1, its deck holding a monster of the Sub-Type (Param2) and Level at
+// most the card's Param1.
+void MainPhaseDeckOfNotedLevel(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    check.d.OppPhase = Phase::Main1;
+    if (const int card = LowestMonster([&](const CardRecord& c) {
+            return c.SubType == r.Param2 && c.Level <= r.Param1;
+        })) {
+        std::vector<int> deck = ArmsCheck::Cards(DeckPile(kOpponent));
+        deck.insert(deck.begin(), card);
+        check.SetDeck(kOpponent, deck);
+    }
+    for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+// The monster the card names by its Param1 face up on the computer's field, having attacked;
+// the one its Param2 names in its deck.
+void AttackedNamedAndCalled(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    check.PutMonster(kOpponent, 4, r.Param1, {.turnsInPlay = 1}).AttackedThisTurn = 1;
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(kOpponent));
+    deck.insert(deck.begin(), r.Param2);
+    check.SetDeck(kOpponent, deck);
+    IdentifyCards();
+}
+// The summoned monster's side's Cemetery holds two monsters of the Sub-Type its Param3 names, of
+// 1400 ATK or more.
+void StrongOfNotedSubTypeInCemetery(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int card = LowestMonster(
+        [&](const CardRecord& c) { return c.SubType == r.Param3 && c.Attack >= 1400; });
+    if (card > 0) check.SetCemetery(e.side, {card, card});
+    IdentifyCards();
+}
+// Its side's Cemetery holds monsters of the Main-Type its Param1 names; the other side a Set card.
+void OfNotedMainTypeInCemetery(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int card = LowestMonster([&](const CardRecord& c) { return c.MainType == r.Param1; });
+    if (card > 0) check.SetCemetery(e.side, {card, card, card});
+    check.PutMagicTrap(OtherSide(e.side), 1, check.start.magicNewcomer, {.faceDown = 1});
+    IdentifyCards();
+}
+template <void (*kBoard)(ArmsCheck&, const Entry&)>
+void SacrificedOn(ArmsCheck& check, const Entry& e) {
+    SummonedAs<kSummonSacrifice, true>(check, e);
+    kBoard(check, e);
+}
+// The summoned monster alone on its side, a monster of its keyword in the hand beside it.
+void AloneWithKinInHand(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (int z = 1; z <= 5; ++z) MonsterAt(e.side, z) = MonsterSlot{};
+    SummonedAs<kSummonNormal, false>(check, e);
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(e.side));
+    for (int card = 1; card <= kCardCount; ++card)
+        if (card != e.card && card != r.Param1 && ArmsCheck::IsHandCard(card) &&
+            Card(card).Class == kClassMonster && NameContains(Card(card), r.TextParam1)) {
+            hand.push_back(card);
+            break;
+        }
+    check.SetHand(e.side, hand);
+    IdentifyCards();
+}
+// A face-up monster of the computer with ATK to raise.
+void OwnMonsterWithAttack(ArmsCheck& check, const Entry&) {
+    MonsterSlot& m = check.PutMonster(kOpponent, 4, check.start.ownA, {.turnsInPlay = 1});
+    m.BaseAttack = m.CurrentAttack = 1500;
+    IdentifyCards();
+}
+// Another Field Magic card, of a code no block before the last step plays, in front of the card
+// in the computer's hand: the last step plays Field Magic cards in the order of the hand.
+void OtherFieldMagicInFront(ArmsCheck& check, const Entry& e) {
+    const int other = FirstOf([&](const CardRecord& c) {
+        return c.Class == kClassMagic && c.SubKind == kFieldMagic && c.EffectCode != 144_fx &&
+               c.EffectCode != 145_fx && c.EffectCode != 433_fx;
+    });
+    check.SetHand(kOpponent, {other, e.card, check.start.front});
+    check.d.CurrentIndex = 1;
+    IdentifyCards();
+}
+// The player's Set card in Magic/Trap zone 1, its face-up Magic card in zone 2: the cards that
+// destroy the first card and those that destroy the first face-up Magic card part.
+void SetCardBeforeFaceUpMagic(ArmsCheck& check, const Entry&) {
+    check.PutMagicTrap(kPlayer, 1, check.start.magicNewcomer, {.faceDown = 1});
+    check.PutMagicTrap(kPlayer, 2, FirstOfClass(kClassMagic), {.faceDown = 0});
+    IdentifyCards();
+}
+// The other side's field full of monsters.
+void OtherFieldFull(ArmsCheck& check, const Entry& e) {
+    const int other = OtherSide(e.side);
+    for (int z = 1; z <= 5; ++z)
+        if (MonsterAt(other, z).CardNumber == 0)
+            check.PutMonster(other, z, check.start.ownA, {.turnsInPlay = 1});
+    IdentifyCards();
+}
+
+// A battle board where the attacker falls (the variant of the attack roads).
+ArmBoard Losing(ArmBoard b) {
+    b.variant = 2;
+    return b;
+}
+
+// A battle board where the attacker overpowers a target Set in defence position.
+ArmBoard Breaking(ArmBoard b) {
+    b.variant = 3;
+    return b;
+}
+
+// The boards of the arms that act on one card's own conditions.
+std::vector<ArmBoard> OneCardArmBoards() {
+    return {
+        {Road::PlayerFlip, kPlayer, 210_fx, &CemeteryOfNotedClass},
+        {Road::SetCardClick, kPlayer, 292_fx, &NamedFieldCard},
+        {Road::MonsterClick, kPlayer, 1405_fx, &CountersOnIt},
+        {Road::HandSummon, kPlayer, 578_fx, &LastCardBesideNamedCard},
+        {Road::ComputerAttacks, kPlayer, 909_fx, &FaceUpBesideLasting},
+        {Road::PlayerAttacks, kOpponent, 909_fx, &FaceUpBesideLasting},
+        {Road::ComputerAttacks, kPlayer, 1068_fx, &BesideTheTarget},
+        {Road::ComputerAttacks, kPlayer, 1256_fx, &SacrificesAndCalled},
+        {Road::PlayerAttacks, kOpponent, 1256_fx, &SacrificesAndCalled},
+        {Road::PlayerAttacks, kOpponent, 1252_fx, &SacrificesAndCalled},
+        Breaking({Road::ComputerAttacks, kOpponent, 461_fx, &LoneAttackerOnReverse}),
+        Losing({Road::ComputerAttacks, kOpponent, 913_fx, &LevelInHands}),
+        {Road::PlayerAttacks, kOpponent, 248_fx, &SacrificeOfNotedType},
+        {Road::PlayerAttacks, kOpponent, 309_fx, &TargetOfNotedSubType},
+        Losing({Road::PlayerAttacks, kOpponent, 771_fx, &DefenderWithPartner}),
+        {Road::PlayerAttacks, kOpponent, 912_fx, &OnlyOtherSideHoldsCards},
+        {Road::OppHandBlock, kOpponent, 627_fx, &RemovedCardsAnd<&PlayerFieldFull>},
+        {Road::OppHandBlock, kOpponent, 628_fx, &RemovedCardsAnd<&EmptyOwnCemetery>},
+        {Road::OppHandBlock, kOpponent, 697_fx, &MainPhaseDeckOfNotedLevel},
+        {Road::OppHandBlock, kOpponent, 761_fx, &AttackedNamedAndCalled},
+        {Road::OppHandBlock, kOpponent, 1312_fx, &OwnMonsterWithAttack},
+        {Road::OppHandBlock, kOpponent, 144_fx, &OtherFieldMagicInFront},
+        {Road::OppHandBlock, kOpponent, 145_fx, &OtherFieldMagicInFront},
+        {Road::OppHandBlock, kOpponent, 368_fx, &SetCardBeforeFaceUpMagic},
+        {Road::OppHandBlock, kOpponent, 1052_fx, &FromHandOn<&PiecesInOwnDeck>,
+         &ActivateSetCards},
+        {Road::ComputerNormalSummon, kOpponent, 459_fx,
+         &SacrificedOn<&StrongOfNotedSubTypeInCemetery>, &RunSummonPass<kSummonSacrifice>},
+        {Road::ComputerNormalSummon, kOpponent, 1061_fx,
+         &SacrificedOn<&OfNotedMainTypeInCemetery>, &RunSummonPass<kSummonSacrifice>},
+        {Road::ComputerNormalSummon, kOpponent, 1265_fx, &AloneWithKinInHand,
+         &RunSummonPass<kSummonNormal>},
+        {Road::ComputerEffects, kOpponent, 971_fx, &OtherFieldFull},
+    };
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -763,6 +1035,7 @@ std::vector<ArmBoard> ActingArmBoards() {
             }
         }
     }
+    for (ArmBoard& b : OneCardArmBoards()) boards.push_back(b);
     for (ArmBoard& b : boards) b.acting = true;
     return boards;
 }

@@ -22,7 +22,7 @@ std::string SideName(int side) {
     return side == kPlayer ? "player" : "computer";
 }
 
-constexpr size_t kPlayerArmsActing = 816, kComputerArmsActing = 585;
+constexpr size_t kPlayerArmsActing = 823, kComputerArmsActing = 607;
 
 struct RoadActs {
     std::set<int> dispatched, acted;
@@ -155,7 +155,7 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
         for (const auto& n : names) std::cout << " " << n;
         std::cout << "\n";
     }
-    // At least this many arms of the side act (1401 of both); a change that leaves more of them
+    // At least this many arms of the side act (1430 of both); a change that leaves more of them
     // idle fails.
     EXPECT_GE(actedAll, GetParam() == kPlayer ? kPlayerArmsActing : kComputerArmsActing);
 }

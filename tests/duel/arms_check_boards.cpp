@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/predicates.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/arms_check.h"
@@ -96,6 +97,66 @@ std::string CardFactReason(int side, int code) {
     // piercing check names their cards, so the row changes nothing.
     if (side == kOpponent && (code == 182_fx || code == 583_fx || code == 1162_fx))
         return "its attacker pierces by its card's own rule as well, so its row changes nothing";
+    // Arms whose every card fails a condition of the arm's own by its data.
+    const auto everyCard = [code](auto&& fails) {
+        std::string cards;
+        for (int card = 1; card <= kCardCount; ++card) {
+            if (Card(card).EffectCode != code || !ArmsCheck::IsHandCard(card)) continue;
+            if (!fails(Card(card))) return std::string();
+            cards += (cards.empty() ? "" : ", ") + std::to_string(card);
+        }
+        return cards;
+    };
+    // The player's monster turned up in the Standby Phase only: the player turns its monsters
+    // up in its Main Phases (by a change of mode, or by 520 cards, none an Instant Magic card),
+    // and attacks and the computer's reveals come in a Battle Phase or the computer's turn.
+    if (side == kPlayer && code == 140_fx)
+        return "it acts in the player's Standby Phase only, where nothing turns the player's "
+               "monsters up: the player turns them up in its Main Phases (a change of mode, a 520 "
+               "card, no Instant Magic), attacks and the computer's reveals come outside it";
+    if (side == kPlayer && code == 305_fx)
+        if (const std::string cards = everyCard([](const CardRecord& r) { return r.Param1 <= 0; });
+            !cards.empty())
+            return "its cards (" + cards + ") destroy at most Param1 Set cards, and their Param1 is 0";
+    // The monster's keyword must name enough face-up monsters besides copies of its own card.
+    if (side == kPlayer && code == 1289_fx)
+        if (const std::string cards = everyCard([](const CardRecord& r) {
+                for (int other = 1; other <= kCardCount; ++other)
+                    if (Card(other).Class == kClassMonster && &Card(other) != &r &&
+                        NameContains(Card(other), r.TextParam1))
+                        return false;
+                return true;
+            });
+            !cards.empty())
+            return "its cards (" + cards +
+                   ") count face-up monsters of their keyword other than their own copies, and "
+                   "no other card's name holds the keyword";
+    if (side == kOpponent && code == 644_fx)
+        if (const std::string cards = everyCard([](const CardRecord& r) {
+                return r.Param1 < kClassMonster || r.Param1 > kClassTrap;
+            });
+            !cards.empty())
+            return "its cards (" + cards +
+                   ") ask for a face-up card of the player's of the class their Param1 names, "
+                   "and it names no class";
+    if (side == kOpponent && code == 1022_fx)
+        if (const std::string cards =
+                everyCard([](const CardRecord& r) { return r.Class != kClassMagic; });
+            !cards.empty())
+            return "its block plays Magic cards of the code from the hand, and its cards (" + cards +
+                   ") are Trap cards";
+    if (side == kOpponent && code == 1315_fx)
+        if (const std::string cards = everyCard([](const CardRecord& r) {
+                for (int other = 1; other <= kCardCount; ++other)
+                    if (Card(other).Class == kClassMonster && Card(other).SubKind == 0 &&
+                        NameContains(Card(other), r.TextParam1))
+                        return false;
+                return true;
+            });
+            !cards.empty())
+            return "its cards (" + cards +
+                   ") revive a normal monster whose name holds their keyword, and no normal "
+                   "monster's name holds it";
     if (side == kPlayer && code == 736_fx) {
         std::set<int> levels;
         for (int card = 1; card <= kCardCount; ++card)

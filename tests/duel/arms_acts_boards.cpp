@@ -669,9 +669,9 @@ void CopyOnPlayersField(ArmsCheck& check, const Entry& e) {
 // The side's Cemetery holds cards of the class the card's Param1 names.
 void CemeteryOfNotedClass(ArmsCheck& check, const Entry& e) {
     const int cls = Card(e.card).Param1;
-    check.SetCemetery(e.side, std::vector<int>(3, FirstOf([cls](const CardRecord& c) {
-                                                   return c.Class == cls;
-                                               })));
+    check.SetCemetery(
+        e.side,
+        std::vector<int>(3, FirstOf([cls](const CardRecord& c) { return c.Class == cls; })));
     IdentifyCards();
 }
 // The field card is the one the card names by its Param1.
@@ -699,8 +699,7 @@ void LastCardBesideNamedCard(ArmsCheck& check, const Entry& e) {
 // The arm's card face up in its Magic/Trap zone 3, beside it the card of code 859 face up.
 void FaceUpBesideLasting(ArmsCheck& check, const Entry& e) {
     check.PutMagicTrap(e.side, 3, e.card, {.faceDown = 0});
-    if (const int lasting =
-            FirstOf([](const CardRecord& c) { return c.EffectCode == 859_fx; }))
+    if (const int lasting = FirstOf([](const CardRecord& c) { return c.EffectCode == 859_fx; }))
         check.PutMagicTrap(e.side, 4, lasting, {.faceDown = 0});
     IdentifyCards();
 }
@@ -730,9 +729,8 @@ void SacrificesAndCalled(ArmsCheck& check, const Entry& e) {
 // deck.
 void LoneAttackerOnReverse(ArmsCheck& check, const Entry& e) {
     const int other = OtherSide(e.side);
-    const int reverse = FirstOf([](const CardRecord& c) {
-        return c.Class == kClassMonster && c.EffectCode == 142_fx;
-    });
+    const int reverse = FirstOf(
+        [](const CardRecord& c) { return c.Class == kClassMonster && c.EffectCode == 142_fx; });
     Replace(check, other, 1, reverse);
     for (int z = 1; z <= 5; ++z)
         if (z != 3) MonsterAt(e.side, z) = MonsterSlot{};
@@ -796,9 +794,8 @@ void RemovedCardsAnd(ArmsCheck& check, const Entry& e) {
 void MainPhaseDeckOfNotedLevel(ArmsCheck& check, const Entry& e) {
     const CardRecord& r = Card(e.card);
     check.d.OppPhase = Phase::Main1;
-    if (const int card = LowestMonster([&](const CardRecord& c) {
-            return c.SubType == r.Param2 && c.Level <= r.Param1;
-        })) {
+    if (const int card = LowestMonster(
+            [&](const CardRecord& c) { return c.SubType == r.Param2 && c.Level <= r.Param1; })) {
         std::vector<int> deck = ArmsCheck::Cards(DeckPile(kOpponent));
         deck.insert(deck.begin(), card);
         check.SetDeck(kOpponent, deck);
@@ -925,12 +922,11 @@ std::vector<ArmBoard> OneCardArmBoards() {
         {Road::OppHandBlock, kOpponent, 144_fx, &OtherFieldMagicInFront},
         {Road::OppHandBlock, kOpponent, 145_fx, &OtherFieldMagicInFront},
         {Road::OppHandBlock, kOpponent, 368_fx, &SetCardBeforeFaceUpMagic},
-        {Road::OppHandBlock, kOpponent, 1052_fx, &FromHandOn<&PiecesInOwnDeck>,
-         &ActivateSetCards},
+        {Road::OppHandBlock, kOpponent, 1052_fx, &FromHandOn<&PiecesInOwnDeck>, &ActivateSetCards},
         {Road::ComputerNormalSummon, kOpponent, 459_fx,
          &SacrificedOn<&StrongOfNotedSubTypeInCemetery>, &RunSummonPass<kSummonSacrifice>},
-        {Road::ComputerNormalSummon, kOpponent, 1061_fx,
-         &SacrificedOn<&OfNotedMainTypeInCemetery>, &RunSummonPass<kSummonSacrifice>},
+        {Road::ComputerNormalSummon, kOpponent, 1061_fx, &SacrificedOn<&OfNotedMainTypeInCemetery>,
+         &RunSummonPass<kSummonSacrifice>},
         {Road::ComputerNormalSummon, kOpponent, 1265_fx, &AloneWithKinInHand,
          &RunSummonPass<kSummonNormal>},
         {Road::ComputerEffects, kOpponent, 971_fx, &OtherFieldFull},

@@ -107,9 +107,6 @@ std::string CardFactReason(int side, int code) {
         }
         return cards;
     };
-    // The player's monster turned up in the Standby Phase only: the player turns its monsters
-    // up in its Main Phases (by a change of mode, or by 520 cards, none an Instant Magic card),
-    // and attacks and the computer's reveals come in a Battle Phase or the computer's turn.
     if (side == kPlayer && code == 140_fx)
         return "it acts in the player's Standby Phase only, where nothing turns the player's "
                "monsters up: the player turns them up in its Main Phases (a change of mode, a 520 "
@@ -117,7 +114,8 @@ std::string CardFactReason(int side, int code) {
     if (side == kPlayer && code == 305_fx)
         if (const std::string cards = everyCard([](const CardRecord& r) { return r.Param1 <= 0; });
             !cards.empty())
-            return "its cards (" + cards + ") destroy at most Param1 Set cards, and their Param1 is 0";
+            return "its cards (" + cards +
+                   ") destroy at most Param1 Set cards, and their Param1 is 0";
     // The monster's keyword must name enough face-up monsters besides copies of its own card.
     if (side == kPlayer && code == 1289_fx)
         if (const std::string cards = everyCard([](const CardRecord& r) {
@@ -143,8 +141,8 @@ std::string CardFactReason(int side, int code) {
         if (const std::string cards =
                 everyCard([](const CardRecord& r) { return r.Class != kClassMagic; });
             !cards.empty())
-            return "its block plays Magic cards of the code from the hand, and its cards (" + cards +
-                   ") are Trap cards";
+            return "its block plays Magic cards of the code from the hand, and its cards (" +
+                   cards + ") are Trap cards";
     if (side == kOpponent && code == 1315_fx)
         if (const std::string cards = everyCard([](const CardRecord& r) {
                 for (int other = 1; other <= kCardCount; ++other)

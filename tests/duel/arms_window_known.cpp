@@ -4,9 +4,10 @@
 // chose, aimed at or acts from, replaced from its side's hand), side (1 the player, 2 the
 // computer), code and window, with every difference of the run: a row matches by its key and
 // its text. An answer chain can move the board there, so each row names the rule that makes the
-// arm's end right (kWindowRules): it acts on every monster of a kind or side at resolution, or it
-// chooses after the window; "not read" marks a row nobody has read yet. A new difference fails the
-// check. The rows are written again as arms_check_known.cpp says at its top.
+// arm's end right (kWindowRules), named by the cards it covers: it acts on every monster of a kind
+// or side at resolution, it chooses after the window, or it holds what it chose by identity and
+// ends as its card's "target left" case; "not read" marks a row nobody has read yet. A new
+// difference fails the check. The rows are written again as arms_check_known.cpp says at its top.
 #include "duel/arms_check_known.h"
 
 namespace vantor::testing {

@@ -8,8 +8,9 @@
 
 namespace vantor::testing {
 
-// By road, pass (the earlier road, or the command pressed), side and code, with what differs and
-// why the game keeps it: a mend deletes its line.
+// By road, pass (the earlier road, or the command pressed), side and code, with what differs;
+// each row names its card's rule that says why the game keeps it: a mend deletes its line.
+// Throws on a row whose rule the list does not name, or a key listed twice.
 const std::map<DiffKey, std::string>& KnownPassDifferences();
 
 }  // namespace vantor::testing

@@ -333,8 +333,8 @@ public:
                 if (ch == '"' || ch == '\\') quoted += '\\';
                 quoted += ch;
             }
-            std::cout << "    {\"" << road << "\", \"" << pass << "\", " << side << ", " << code
-                      << ", \"" << quoted << "\"},\n";
+            std::cout << "    {\"not read\", \"" << road << "\", \"" << pass << "\", " << side
+                      << ", " << code << ", 0, \"" << quoted << "\"},\n";
             const auto listed = KnownPassDifferences().find(key);
             if (listed == KnownPassDifferences().end())
                 ADD_FAILURE() << road << ", " << pass << ": " << SideName(side) << " " << code

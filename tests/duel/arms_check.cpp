@@ -621,9 +621,16 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     Outcome out;
     played = e.card;
     earlierEndStopped.clear();
+    // An acting board lays what the steps right before the arm leave it (the cells of a summon
+    // or a window, Life Points, the kinds of the fighters): an earlier play comes before those
+    // steps, so on that board it is played first and the board laid after it.
+    const bool boardAfter = afterNegation && e.board && e.board->acting && e.board->arrange;
+    boardAfterEarlier = boardAfter;
     try {
         Arrange(e);
+        boardAfterEarlier = false;
     } catch (const std::exception& x) {
+        boardAfterEarlier = false;
         // An owner's end taken before the board (a turn handed back, a duel decided) that did not
         // end: the run has no board to play on.
         if (reach == Reach::Fresh) throw;
@@ -649,6 +656,10 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             out.stopped = std::string("the negated play threw: ") + x.what();
             out.negationBroke = true;
             return out;
+        }
+        if (boardAfter) {
+            e.board->arrange(*this, e);
+            IdentifyCards();
         }
     }
     const std::vector<std::string> before = Snapshot(0);

@@ -397,6 +397,8 @@ public:
     bool idleArm = false;
     // Whether EntriesFor gives the boards on which idle arms act as well.
     bool actingBoards = false;
+    // Set while Arrange leaves out the entry's own board, laid after an earlier road instead.
+    bool boardAfterEarlier = false;
     // How the plain run differs from the same run with the arm idle: "" when it does not (the
     // arm was dispatched and did nothing), else the first box, cell or pile it changed.
     std::string ActedOn(const Entry& e, const Outcome& plain);

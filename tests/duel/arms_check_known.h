@@ -2,9 +2,11 @@
 // The differences the every-arm check knows of, apart from the check's fixture so that the long
 // list compiles without the duel's headers.
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace vantor::testing {
 
@@ -49,5 +51,11 @@ std::map<PlacedKey, PlacedRow> PlacedMap(std::span<const PlacedRow> rows,
 // windows (arms_window_known.cpp): a mend deletes its line.
 const std::map<PlacedKey, PlacedRow>& KnownDifferences();
 const std::map<PlacedKey, PlacedRow>& WindowDifferences();
+// The differences of the boards on which otherwise idle arms act (arms_acting_known.cpp), keyed
+// by the road's name after kActingRoad, and the arms (side, code) whose acting boards nobody has
+// read yet: played only with ARMS_ACTING set.
+inline constexpr const char* kActingRoad = "an acting board: ";
+const std::map<PlacedKey, PlacedRow>& ActingDifferences();
+const std::set<std::pair<int, int>>& ActingArmsNotRead();
 
 }  // namespace vantor::testing

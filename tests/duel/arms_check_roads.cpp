@@ -568,7 +568,7 @@ void ArmsCheck::Arrange(const Entry& e) {
         SetHand(kOpponent, {start.front, start.mover, start.behind1, start.behind2});
         PutMagicTrap(kOpponent, 3, e.card, {.faceDown = 1});
     }
-    if (e.board && e.board->arrange) e.board->arrange(*this, e);
+    if (e.board && e.board->arrange && !boardAfterEarlier) e.board->arrange(*this, e);
 }
 
 bool ArmsCheck::FirstClick(const Entry& e) {

@@ -63,10 +63,32 @@ public:
     // Plays no entry of an arm an earlier one entered (the count of the arms entered).
     bool countOnly = false;
 
-    ArmsMovedBoardTest() {
-        clockMs = 1;
-        actingBoards = std::getenv("ARMS_ACTING") != nullptr;
+    // The acting boards' pass: every entry is played as the count of the arms that act plays it
+    // (an arm is entered where it acted), and only the runs the plain pass does not play, those
+    // on the acting boards and the fallbacks of arms that were dispatched but idle, are moved and
+    // held against their own list (ActingDifferences), keyed apart from the plain board's rows.
+    // The arms nobody has read there yet are played only with ARMS_ACTING set.
+    bool actingPass = false;
+    // The arms (side, code) the plain pass entered on these roads, and on the other roads.
+    std::set<std::pair<int, int>> heardPlain, heardElsewhere;
+    void PlayActingBoards() {
+        actingPass = true;
+        actingBoards = true;
+        known = &ActingDifferences();
     }
+    // The road as a row's key names it.
+    std::string RoadKey(Road road) const {
+        return actingPass ? std::string(kActingRoad) + RoadName(road) : RoadName(road);
+    }
+    // Whether the plain pass plays the entry (on a board other than the acting ones, and a
+    // fallback only for an arm no road entered before it).
+    bool PlainPlays(const Entry& e) const {
+        if (e.board && e.board->acting) return false;
+        return !e.fallback ||
+               (!heardPlain.count({e.side, e.code}) && !heardElsewhere.count({e.side, e.code}));
+    }
+
+    ArmsMovedBoardTest() { clockMs = 1; }
 
     void MoveInWindows() {
         movers = {Mover::Window,          Mover::WindowCopy,
@@ -116,6 +138,11 @@ public:
                                 ++count.again;
                                 continue;
                             }
+                            const bool plainPlays = PlainPlays(e);
+                            if (actingPass && !plainPlays &&
+                                ActingArmsNotRead().count({side, code}) &&
+                                !std::getenv("ARMS_ACTING"))
+                                continue;
                             ++count.tried;
                             const Outcome plain = Run(e, Mover::None, 0, false);
                             if (trace)
@@ -144,12 +171,11 @@ public:
                                 continue;
                             }
                             ++count.entered;
-                            // ARMS_ACTING=1 (a look, not the check): an arm counts as entered
-                            // where it acted, and the boards on which idle arms act are played
-                            // with the movers too.
+                            // On the acting boards' pass an arm counts as entered where it acted.
                             if (plain.heard && (!actingBoards || !ActedOn(e, plain).empty()))
                                 entered.insert({side, code});
-                            if (!moving) continue;
+                            if (plain.heard && plainPlays) heardPlain.insert({side, code});
+                            if (!moving || (actingPass && plainPlays)) continue;
                             // The plain run's boxes name where each mover acted: a question the
                             // arm asks (a choice made after the move) or an announcement.
                             const std::vector<std::string>& plainBoxes = plain.boxTexts;
@@ -157,7 +183,7 @@ public:
                                 if (diff.empty()) return;
                                 ++count.differ[m];
                                 std::string& row =
-                                    found[PlacedKey{RoadName(road), MoverName(m), side, code, at}];
+                                    found[PlacedKey{RoadKey(road), MoverName(m), side, code, at}];
                                 row += (row.empty() ? "" : " || ") + diff;
                             };
                             for (Mover m : movers) {
@@ -235,10 +261,12 @@ public:
                             if (negated.negationBroke) {
                                 // The earlier play itself does not end: one difference of that
                                 // play on each road, not of every arm after it.
-                                found.emplace(PlacedKey{"the negated play before " +
-                                                            std::string(RoadName(road)),
-                                                        MoverName(Mover::None), kPlayer, 46, 0},
-                                              negated.stopped);
+                                found.emplace(
+                                    PlacedKey{(actingPass ? kActingRoad : "") +
+                                                  std::string("the negated play before ") +
+                                                  RoadName(road),
+                                              MoverName(Mover::None), kPlayer, 46, 0},
+                                    negated.stopped);
                                 continue;
                             }
                             ++count.ran[Mover::None];
@@ -314,7 +342,7 @@ public:
         PrintRows(found);
         // The negated play runs before other roads' arms too: each group only adds to it.
         std::set<std::string> names;
-        for (Road r : roads) names.insert(RoadName(r));
+        for (Road r : roads) names.insert(RoadKey(r));
         for (const auto& [key, found_why] : found) {
             const auto& [road, mover, side, code, at] = key;
             const std::string why = WithoutLines(found_why);
@@ -366,6 +394,8 @@ public:
             PlayRoads(others, false, elsewhere, unused, unusedCounts, unusedBoxes, {}, false,
                       &withFallback);
         }
+        heardElsewhere = std::move(heardPlain);
+        heardPlain.clear();
         std::set<std::pair<int, int>> entered;
         std::map<PlacedKey, std::string> found;
         std::map<Road, RoadCount> counts;
@@ -436,6 +466,8 @@ struct MovedGroup {
     bool inWindows = false;
     int side = 0;  // the arms of this side alone, or of both (0)
     int fromCode = 1, toCode = 9999;
+    // The acting boards' pass of the same roads (ArmsMovedBoardTest::actingPass).
+    bool acting = false;
 };
 
 const std::vector<MovedGroup>& MovedGroups() {
@@ -505,6 +537,14 @@ const std::vector<MovedGroup>& MovedGroups() {
                            {Road::ComputerSummons, Road::ComputerNormalSummon},
                            inWindows});
         }
+        // The same groups on the acting boards.
+        const size_t plain = all.size();
+        for (size_t i = 0; i < plain; ++i) {
+            MovedGroup g = all[i];
+            g.name = "OnActingBoards" + g.name;
+            g.acting = true;
+            all.push_back(g);
+        }
         return all;
     }();
     return groups;
@@ -516,6 +556,7 @@ class ArmsMovedBoardGroupTest : public ArmsMovedBoardTest,
 TEST_P(ArmsMovedBoardGroupTest, EndsAlike) {
     const MovedGroup& group = MovedGroups()[GetParam()];
     if (group.inWindows) MoveInWindows();
+    if (group.acting) PlayActingBoards();
     onlySide = group.side;
     fromCode = group.fromCode;
     toCode = group.toCode;

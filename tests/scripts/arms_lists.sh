@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Writes the rows of the moved-board check's lists again from what the check finds now:
 # tests/duel/arms_check_known.cpp (the movers at the boxes, the hand copies, the run after a
-# negated play) and tests/duel/arms_window_known.cpp (the movers in the response windows).
+# negated play), tests/duel/arms_window_known.cpp (the movers in the response windows) and
+# tests/duel/arms_acting_known.cpp (every mover on the acting boards, whose road is named after
+# "an acting board: "). With ARMS_ACTING=1 in the environment the acting boards of the arms not
+# read yet are played too; their rows come as "not read", a rule that list does not hold: read
+# them, give each its rule and take its arm out of kActingNotRead before building.
 #
 #   bash tests/scripts/arms_lists.sh [BUILD_DIR]     (default build/test, already built)
 #
@@ -32,10 +36,14 @@ fi
 # A row of these lists: rule, road, mover, side, code, place, text (other tests print rows too).
 listRow='^    \{"[^"]*", "[^"]*", "[^"]*", [0-9]+, [0-9]+, [0-9]+, "'
 sed -n 's/^[0-9]*: \(    {".*},\)$/\1/p' "$log" | grep -E "$listRow" | LC_ALL=C sort -u > "$work/all.rows"
-# The window movers' rows go to the windows' list: their mover is the row's third string.
+# The acting boards' rows go to their own list; of the others, the window movers' rows go to the
+# windows' list: their mover is the row's third string.
+actingRow='^    \{"[^"]*", "an acting board: '
 windowRow='^    \{"[^"]*", "[^"]*", "window'
-grep -E "$windowRow" "$work/all.rows" > "$work/windows.rows" || true
-grep -vE "$windowRow" "$work/all.rows" > "$work/boxes.rows" || true
+grep -E "$actingRow" "$work/all.rows" > "$work/acting.rows" || true
+grep -vE "$actingRow" "$work/all.rows" > "$work/plain.rows" || true
+grep -E "$windowRow" "$work/plain.rows" > "$work/windows.rows" || true
+grep -vE "$windowRow" "$work/plain.rows" > "$work/boxes.rows" || true
 
 replace() {  # list file, array name, rows
     awk -v head="constexpr PlacedRow $2[] = {" -v rows="$3" '
@@ -47,7 +55,8 @@ replace() {  # list file, array name, rows
 
 replace tests/duel/arms_check_known.cpp kKnown "$work/boxes.rows"
 replace tests/duel/arms_window_known.cpp kWindowKnown "$work/windows.rows"
-for list in boxes windows; do
+replace tests/duel/arms_acting_known.cpp kActingKnown "$work/acting.rows"
+for list in boxes windows acting; do
     echo "$list: $(wc -l < "$work/$list.rows") rows"
     sed 's/^    {"\([^"]*\)".*/\1/' "$work/$list.rows" | sort | uniq -c | sort -rn
 done

@@ -15,22 +15,23 @@
 namespace vantor::field_actions {
 namespace {
 
-// The player's first-Yes passes over the candidates until one is chosen.
-template <class Test>
-int PlayerPicks(int side, Test candidate, const std::string& question) {
-    int chosen = 0;
-    while (chosen == 0) {
-        for (int i = 1; i <= 5 && chosen == 0; ++i)
-            if (candidate(i) && AskYesNo(MonsterAt(side, i).CardNumber, question)) chosen = i;
-    }
-    return chosen;
-}
-
 template <class Test>
 bool AnyOf(Test candidate) {
     for (int i = 1; i <= 5; ++i)
         if (candidate(i)) return true;
     return false;
+}
+
+// The player's first-Yes passes over the candidates until one is chosen; 0 once none stands (the
+// candidates were counted before a box, and a pass over no candidate would never end).
+template <class Test>
+int PlayerPicks(int side, Test candidate, const std::string& question) {
+    int chosen = 0;
+    while (chosen == 0 && AnyOf(candidate)) {
+        for (int i = 1; i <= 5 && chosen == 0; ++i)
+            if (candidate(i) && AskYesNo(MonsterAt(side, i).CardNumber, question)) chosen = i;
+    }
+    return chosen;
 }
 
 void EmptyZone(int side, int zone) {
@@ -90,6 +91,7 @@ void TakeWhenSubTypeShows(ReverseCall& c) {
     if (!AskYesNo(c.card, "Would you like to activate your monster's effect?")) return;
     const int zone = PlayerPicks(
         kOpponent, [](int i) { return FaceUp(MonsterAt(kOpponent, i)); }, "Choose this monster?");
+    if (zone == 0) return;
     const int position = AskYesNo(0,
                                   "Would you like to put the monster in attack mode? (If no, it "
                                   "will be placed in defense mode.)")
@@ -120,9 +122,11 @@ void TakeAndHold(ReverseCall& c) {
     } else {
         for (int i = 1; i <= 5 && zone == 0; ++i)
             if (candidate(i)) zone = i;
-        Announce(MonsterAt(other, zone).CardNumber, "Your opponent chooses this card of yours.",
-                 "Effect");
+        if (zone != 0)
+            Announce(MonsterAt(other, zone).CardNumber, "Your opponent chooses this card of yours.",
+                     "Effect");
     }
+    if (zone == 0) return;
     EmptyZone(c.side, c.slot);
     const int target = MoveAcross(c, zone, 970_fx);
     // A card that holds nothing, or finds no zone to lie in, goes to its owner's Cemetery rather
@@ -156,9 +160,11 @@ void TakeAndLink(ReverseCall& c) {
             if (candidate(i) && (zone == 0 || MonsterAt(other, i).CurrentAttack >
                                                   MonsterAt(other, zone).CurrentAttack))
                 zone = i;
-        Announce(MonsterAt(other, zone).CardNumber, "Your opponent chooses this Monster!",
-                 "Effect");
+        if (zone != 0)
+            Announce(MonsterAt(other, zone).CardNumber, "Your opponent chooses this Monster!",
+                     "Effect");
     }
+    if (zone == 0) return;
     const int taken = MoveAcross(c, zone, 1105_fx);
     if (MonsterSlot* self = OwnMonster(c)) self->Param2 = taken;
 }

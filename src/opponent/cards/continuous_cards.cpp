@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -163,13 +164,14 @@ void FeedsFieldCard(CardPlayCall&) {
         const FieldCardSlot& f = Duel().FieldCard;
         if (f.CardNo != m.Param1 || f.Owner != 0 || f.Counters >= f.Param1) continue;
         const int card = m.CardNumber, added = m.Param2;
+        const HeldMagicTrap held = HoldMagicTrap(kOpponent, z);
         Announce(card, "Your opponent activates this card!", "Card Activation");
         if (PlayerLetsItRun(kRespondToTrap) && !DuelIsOver()) {
             FieldCardSlot& field = Duel().FieldCard;
             field.Counters = Clamp16(static_cast<long long>(field.Counters) + added);
         }
         if (DuelIsOver()) return;
-        if (MagicTrapAt(kOpponent, z).CardNumber == card) DestroyMagicTrap(kOpponent, z);
+        if (MagicTrapZoneNow(held) == z) DestroyMagicTrap(kOpponent, z);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -61,11 +62,12 @@ void ZoneSteps(int code, const std::string& title,
         z.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
         const MagicTrapSlot played = z;
+        // A card that came into the zone in the window (a copy among them) is not the one played.
+        const HeldMagicTrap held = HoldMagicTrap(kOpponent, zone);
         Announce(played.CardNumber, "Your opponent activates this card!", title);
         if (PlayerLetsItRun(code == 647_fx ? kClassTrap : cls) && !DuelIsOver()) effect(played);
         if (DuelIsOver()) return;
-        if (MagicTrapAt(kOpponent, zone).CardNumber == played.CardNumber)
-            DestroyMagicTrap(kOpponent, zone);
+        if (MagicTrapZoneNow(held) == zone) DestroyMagicTrap(kOpponent, zone);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -333,10 +334,10 @@ void KeywordTrapRevival(CardPlayCall&) {
         OppPlayScope play("The computer's 541 card");
         slot.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
+        const HeldMagicTrap held = HoldMagicTrap(kOpponent, z);
         Announce(card, kActivates, "Card Play");
         ReviveUnableToAttack(at);
-        if (!DuelIsOver() && MagicTrapAt(kOpponent, z).CardNumber == card)
-            DestroyMagicTrap(kOpponent, z);
+        if (!DuelIsOver() && MagicTrapZoneNow(held) == z) DestroyMagicTrap(kOpponent, z);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -38,11 +39,12 @@ void ZoneSteps(int code, int faceDown, bool needsPlayerMonster,
         if (!CanActivateCard(kOpponent, Card(z.CardNumber).Class, zone)) continue;
         if (z.EffectCode != code || !worth(z)) continue;
         const MagicTrapSlot played = z;
+        // A card that came into the zone in the window (a copy among them) is not the one played.
+        const HeldMagicTrap held = HoldMagicTrap(kOpponent, zone);
         Announce(played.CardNumber, "Your opponent activates this card!", "Card Activation");
         if (PlayerLetsItRun(Card(played.CardNumber).Class) && !DuelIsOver()) effect(played);
         if (DuelIsOver()) return;
-        if (MagicTrapAt(kOpponent, zone).CardNumber == played.CardNumber)
-            DestroyMagicTrap(kOpponent, zone);
+        if (MagicTrapZoneNow(held) == zone) DestroyMagicTrap(kOpponent, zone);
     }
 }
 

@@ -1912,6 +1912,44 @@ TEST_F(ReverseEffectsTest, TheArmKnowsTheMonsterTurnedUpByItsIdentity) {
     }
 }
 
+// The monsters the taking arms may choose are counted before the arm's first box: those gone at
+// that box leave nothing to choose, and the arm ends having taken nothing (it asked forever).
+TEST_F(ReverseEffectsTest, ATakingArmWhoseCandidatesLeftAtItsBoxTakesNothing) {
+    const struct {
+        const char* name;
+        int side, code, p1;
+    } cases[] = {
+        {"353 of the player's", kPlayer, 353_fx, 19},
+        {"970 of the player's", kPlayer, 970_fx, 0},
+        {"970 of the computer's", kOpponent, 970_fx, 0},
+        {"1105 of the player's", kPlayer, 1105_fx, 3},
+        {"1105 of the computer's", kOpponent, 1105_fx, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const int other = OtherSide(c.side);
+        Define(kFoe, {.atk = 1500, .name = "Foe", .subType = 19, .mainType = 3});
+        Flip(c.side, 1, c.code, c.p1);
+        PutMonster(other, 3, kFoe);
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord& box) -> std::optional<int> {
+            return box.YesNo() ? platform::vbYes : platform::vbOK;
+        });
+        // At the arm's first box (past the frame's own) every candidate leaves the other side.
+        ui.SetBoxWatch([&, done = false](const platform::MessageBoxRecord& box) mutable {
+            if (done || box.Text == "This card's effect is about to be activated.") return;
+            done = true;
+            SendMonsterToCemetery(other, 3);
+        });
+        Run(c.side, 1, c.code);
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(SlotOf(c.side, kFoe), 0);
+        EXPECT_EQ(MonsterAt(c.side, 1).CardNumber, kFlip);
+        EXPECT_EQ(MonsterAt(c.side, 1).Param2, 0);
+        EXPECT_EQ(CountMagicTraps(c.side), 0);
+    }
+}
+
 // The monster taken across is held by its identity through the windows of its own placement:
 // a copy of its card brought into its new zone there is not the taken monster, so 970 holds
 // nothing and goes to the Cemetery and 1105 links to nothing.

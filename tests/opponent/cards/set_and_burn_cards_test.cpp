@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
+#include "duel/responses/responses.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
 #include "platform/random.h"
@@ -271,6 +273,77 @@ TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
          }},
     };
     RunArmCases(cases, oppActivateSetCards);
+}
+
+// A Set Trap turned up where it lies is destroyed after its window only while it lies there: a
+// copy of it Set into its zone in the window is another card and stays.
+SetAndBurnTest* gCopying = nullptr;
+int gCopyCard = 0;
+bool gCopied = false;
+void CopyIntoThePlayedZone(int, int, int) {
+    if (gCopied) return;
+    gCopied = true;
+    SendMagicTrapToCemetery(kOpponent, 2);
+    gCopying->PutMagicTrap(kOpponent, 2, gCopyCard, {.faceDown = 1, .turnsInPlay = 0});
+}
+
+TEST_F(SetAndBurnTest, ACopySetIntoThePlayedTrapsZoneInItsWindowStays) {
+    using T = SetAndBurnTest;
+    const struct {
+        const char* name;
+        void (*lay)(T& t);  // the card played in zone 2, and what it asks for
+        void (*play)();
+    } cases[] = {
+        {"861",
+         [](T& t) {
+             gCopyCard = Trap(t, 720, 861_fx, {.p1 = 100});
+             t.PutMagicTrap(kOpponent, 2, gCopyCard, {.faceDown = 1});
+             PlayerCemeteryOf(t, 15);
+         },
+         &oppActivateSetCards},
+        {"647",
+         [](T& t) {
+             gCopyCard = Trap(t, 720, 647_fx);
+             t.PutMagicTrap(kOpponent, 2, gCopyCard, {.faceDown = 1});
+             t.SetDeck(kOpponent, t.DefinePlainCards(740, 6));
+         },
+         &oppDrawAndDeckCards},
+        {"541",
+         [](T& t) {
+             gCopyCard = t.Define(795, {.cls = kClassTrap, .effect = 541_fx, .text1 = "wyrm"});
+             t.PutMagicTrap(kOpponent, 2, gCopyCard, {.faceDown = 1});
+             t.SetCemetery(kOpponent, {t.Define(797, {.name = "Ash Wyrmling", .subKind = 1})});
+         },
+         &oppMiscCards},
+        {"1549",
+         [](T& t) {
+             gCopyCard = 2078;
+             t.PutNewMagicTrap(kOpponent, 2, 2078, 1549_fx, {.p1 = 1844, .p2 = 2});
+             t.Define(1844, {.cls = kClassMagic, .effect = 1_fx});
+             FieldCardSlot& f = t.d.FieldCard;
+             f.CardNo = 1844;
+             f.Owner = 0;
+             f.Param1 = 10;
+         },
+         &oppContinuousCards},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Monster(kPlayer, 1, Beast(710, 1000, 0));
+        c.lay(*this);
+        const int playedId = MagicTrapAt(kOpponent, 2).Id;
+        gCopying = this;
+        gCopied = false;
+        SetResponseWindowListener(&CopyIntoThePlayedZone);
+        c.play();
+        SetResponseWindowListener(nullptr);
+        const MagicTrapSlot& z = MagicTrapAt(kOpponent, 2);
+        EXPECT_TRUE(gCopied);
+        EXPECT_EQ(z.CardNumber, gCopyCard);
+        EXPECT_NE(z.Id, playedId);
+        EXPECT_EQ(z.FaceDown, 1);
+    }
 }
 
 TEST_F(SetAndBurnTest, ANegatedPlayCostsTheCardAndDoesNothingElse) {

@@ -548,11 +548,16 @@ void Block26MagicTrapsByKind() {
 }
 
 // Turns the own monsters of the zones face up and gives them up, in zone order.
+// Held by identity: a Sacrifice's own leaving can open a window in which an answer replaces a
+// later one, and the newcomer in its zone was never chosen.
 void SacrificeTurnedUp(const std::vector<int>& zones, const std::string& title) {
-    for (int z : zones) {
+    std::vector<HeldMonster> held;
+    for (int z : zones) held.push_back(HoldMonster(kOpponent, z));
+    for (const HeldMonster& h : held) {
         if (DuelIsOver()) return;
+        if (!h.Stands()) continue;
+        const int z = h.slot;
         MonsterSlot& m = MonsterAt(kOpponent, z);
-        if (!Occupied(m)) continue;
         m.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
         Announce(m.CardNumber, kSacrificesMonster, title);

@@ -3,6 +3,7 @@
 // only the monsters that may follow the Normal Summon (128, 380) are tried.
 #include <string>
 
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -154,7 +155,12 @@ bool Step6Sacrifices(TributeHandCall& c) {
     }
     if (found < c.sacrifices) return false;
     d.OpponentTurn.OppSummonKind = 7;
+    // Held by identity: a Sacrifice's own effect can open a window in which an answer replaces a
+    // later one, and the newcomer in its zone was never chosen.
+    HeldMonster held[6];
+    for (int k = 1; k <= found; ++k) held[k] = HoldMonster(kOpponent, c.list[k]);
     for (int k = 1; k <= found; ++k) {
+        if (!held[k].Stands()) continue;
         const MonsterSlot& slot = MonsterAt(kOpponent, c.list[k]);
         Announce(slot.CardNumber, "Your opponent sacrifices this Monster!", "Sacrifice");
         d.Summoning.SacrificeAtkSum += slot.CurrentAttack;

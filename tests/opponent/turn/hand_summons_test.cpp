@@ -417,6 +417,23 @@ TEST_F(HandSummonsTest, GivingUpAndCountingBlocks) {
     RunArmCases(cases, &oppSummonFromHand);
 }
 
+// 872's first Sacrifice opens a window as it goes; an answer there replaces the second one, and
+// the newcomer in its zone, never chosen, stays.
+TEST_F(HandSummonsTest, A872SacrificeReplacedInAnEarlierOnesWindowStays) {
+    NormalSummonUsed(*this);
+    Monster(kOpponent, 1, Beast(893, 500, 500, 1, 4, 173_fx));
+    Monster(kOpponent, 2, Beast(894, 500, 500, 1, 4));
+    SetHand(kOpponent, {Define(899, {.effect = 872_fx, .atk = 2500, .p1 = 1, .p2 = 4, .p3 = 2})});
+    testing::CopyInWindows(*this, kOpponent, 2, 1);
+    oppSummonFromHand();
+    const testing::CopiesMade made = testing::StopCopying();
+    ASSERT_GT(made.windows, 0);
+    ASSERT_NE(made.copyId, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).Id, made.copyId);
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{893, 894}));
+    EXPECT_NE(SlotOf(kOpponent, 899), 0);
+}
+
 // Once a copy's own summon effect decides the duel, no later copy, block or summon follows.
 TEST_F(HandSummonsTest, NothingActsOnceTheDuelIsDecided) {
     Case c{"730's first copy burns the player out",

@@ -11,6 +11,7 @@
 #include "cards/effect_codes.h"
 #include "opponent/turn/opponent_turn.h"
 #include "support/board_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -111,6 +112,25 @@ TEST_F(SummonsTest, SacrificesAreTheWeakerMonstersInZoneOrder) {
             EXPECT_EQ(d.OppNormalSummoned, 1);
         }
     }
+}
+
+TEST_F(SummonsTest, ASacrificeReplacedInTheWindowOfTheOneBeforeItStays) {
+    // The first Sacrifice's own effect opens a window; an answer there replaces the second one.
+    // The monster chosen has left, so the newcomer in its zone is not given up in its place.
+    const int big = Define(901, {.atk = 2500, .name = "Big", .level = 7});
+    const int gainer = Define(911, {.effect = 454_fx, .atk = 1000, .p1 = 100, .name = "Gainer"});
+    const int weak = Define(912, {.atk = 1200, .name = "Weak"});
+    Own(2, gainer);
+    Own(4, weak);
+    SetHand(kOpponent, {big});
+    testing::CopyInWindows(*this, kOpponent, 4, 1);
+    oppTributeSummon();
+    const testing::CopiesMade made = testing::StopCopying();
+    ASSERT_GT(made.windows, 0);
+    ASSERT_NE(made.copyId, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 4).Id, made.copyId);
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{gainer, weak}));
+    EXPECT_NE(SlotOf(kOpponent, big), 0);
 }
 
 TEST_F(SummonsTest, ACardCalledOutByItsOwnSacrificeIsNotPlacedTwice) {

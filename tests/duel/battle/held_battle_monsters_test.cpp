@@ -462,12 +462,12 @@ TEST_F(HeldBattleMonstersTest, A997WithNoFitSacrificeLeftAtItsOfferIsSpentWithou
                                       ? "You have a Set [Card 990].  Would you like to activate "
                                         "it now?"
                                       : "Your opponent activates this card!";
-        ui.SetBoxWatch([this, side, offer, done = false](
-                           const platform::MessageBoxRecord& box) mutable {
-            if (done || box.Text != offer) return;
-            done = true;
-            PutMonster(side, 4, kStandIn);
-        });
+        ui.SetBoxWatch(
+            [this, side, offer, done = false](const platform::MessageBoxRecord& box) mutable {
+                if (done || box.Text != offer) return;
+                done = true;
+                PutMonster(side, 4, kStandIn);
+            });
         Yes();  // the player's card
         int target = 3;
         if (side == kPlayer)
@@ -475,7 +475,8 @@ TEST_F(HeldBattleMonstersTest, A997WithNoFitSacrificeLeftAtItsOfferIsSpentWithou
         else
             OppDefenseTraps(attacking, 1, target);
         ui.SetBoxWatch(nullptr);
-        EXPECT_EQ(TakeBoxes(), Lines{offer + (side == kPlayer ? " | Confirmation" : " | Activation")});
+        EXPECT_EQ(TakeBoxes(),
+                  Lines{offer + (side == kPlayer ? " | Confirmation" : " | Activation")});
         EXPECT_EQ(MonsterAt(side, 4).CardNumber, kStandIn);
         EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0) << "the card is spent";
         EXPECT_EQ(MonsterAt(attacking, 1).CardNumber, kAttacker);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
-#include "board/moves.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/summoning/on_summon_opp_fixture.h"

@@ -586,6 +586,14 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
     } else {
         Propose(c, ThisCard("Activation", true));
         chosen = FirstFit(c, &FitForPurge);
+    }
+    // No fit monster stands any more when the Sacrifice is chosen: there is no price to pay, and
+    // the card is spent without effect.
+    if (chosen == 0) {
+        if (!DuelIsOver()) UseUp(c);
+        return;
+    }
+    if (!IsPlayers(c)) {
         MonsterAt(kOpponent, chosen).FaceDown = 0;
         RefreshBoard();
         Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent sacrifices this Monster.",
@@ -596,17 +604,15 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
     if (!Unanswered(c)) return;
     // An answer took the chosen monster away: the price is not paid (a monster brought into its
     // zone is not it), and the card is spent without effect.
-    if (chosen != 0 && !sacrifice.Stands()) {
+    if (!sacrifice.Stands()) {
         UseUp(c);
         return;
     }
     KeepFaceUp(c);
-    if (chosen != 0) {
-        if (IsPlayers(c)) {
-            DestroyMonster(kPlayer, chosen);
-        } else {
-            DestroyMonsterByEffect(kOpponent, chosen, Cause::ByEffect);
-        }
+    if (IsPlayers(c)) {
+        DestroyMonster(kPlayer, chosen);
+    } else {
+        DestroyMonsterByEffect(kOpponent, chosen, Cause::ByEffect);
     }
     RefreshBoard(Redraw::MagicTrapZones);
     PurgeField(c);

@@ -254,18 +254,26 @@ void Opp967(OnSummonCall& c) {
     }
 }
 
+int FirstPieceInHand(int side) {
+    const PileRef hand = HandPile(side);
+    for (int i = 1; i <= hand.Count(); ++i)
+        if (IsOmbrakPiece(hand[i])) return i;
+    return 0;
+}
+
 void Opp1029(OnSummonCall& c) {
-    if (c.summonKind <= 0) return;
-    const PileRef hand = HandPile(kOpponent);
-    for (int i = 1; i <= hand.Count(); ++i) {
-        if (!IsOmbrakPiece(hand[i])) continue;
-        Announce(c.cardNo, kActivatesCard, "Effect Activation");
-        Announce(hand[i], "Your opponent discards this card.", "Effect");
-        MoveCard(hand[i], {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery});
-        if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
-        RefreshBoard();
-        return;
-    }
+    if (c.summonKind <= 0 || FirstPieceInHand(kOpponent) == 0) return;
+    Announce(c.cardNo, kActivatesCard, "Effect Activation");
+    // The piece is the first one of the hand as it stands after the announcement, held through
+    // its own box: one that has left is not paid, and nothing is gained for it.
+    const HeldCard piece = HoldCard({kOpponent, PileKind::Hand, FirstPieceInHand(kOpponent)});
+    if (piece.card == 0) return;
+    Announce(piece.card, "Your opponent discards this card.", "Effect");
+    const int at = WhereNow(piece);
+    if (at == 0) return;
+    MoveCard(piece.card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
+    if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
+    RefreshBoard();
 }
 
 void Opp1061(OnSummonCall& c) {

@@ -924,7 +924,14 @@ void DiscardForOneVictimComputer(MonsterCall& c) {
     const int victim = pairs.front();
     const MonsterSlot& m = MonsterAt(kPlayer, victim);
     Announce(m.CardNumber, "Your opponent chooses this Monster of yours.", "Effect");
-    const int at = HandMonstersReaching(kOpponent, m.CurrentAttack).front();
+    // The victim is read again after its box: with no hand monster reaching it now, nothing
+    // is discarded or destroyed.
+    const std::vector<int> discards = HandMonstersReaching(kOpponent, m.CurrentAttack);
+    if (discards.empty()) {
+        ReportUsed(true);
+        return;
+    }
+    const int at = discards.front();
     const int card = HandPile(kOpponent)[at];
     Announce(card, "Your opponent discards this card.", "Effect");
     MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});

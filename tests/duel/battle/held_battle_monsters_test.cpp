@@ -433,6 +433,60 @@ TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEf
     }
 }
 
+// 997 takes its Sacrifice after it is offered (the player's question, the computer's
+// announcement). When no fit monster stands there any more (its one gave way to a weak monster
+// at that box), it has no price to pay: the card is spent without effect and nothing of the
+// attacking side is purged.
+TEST_F(HeldBattleMonstersTest, A997WithNoFitSacrificeLeftAtItsOfferIsSpentWithoutEffect) {
+    constexpr int kSacrifice = 905;
+    constexpr int kWeak = 906;
+    constexpr int kWeakInHand = 907;
+    constexpr int kStandIn = 908;
+    for (int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(side == kPlayer ? "the player's 997" : "the computer's 997");
+        const int attacking = OtherSide(side);
+        side == kPlayer ? ComputersTurn() : PlayersTurn();
+        Define(kSacrifice, {.atk = 1800, .def = 1000, .mainType = 5});
+        Define(kWeak, {.atk = 500, .def = 500});
+        Define(kWeakInHand, {.atk = 400, .def = 400});
+        Define(kStandIn, {.atk = 300, .def = 300, .mainType = 5});
+        Fighter(attacking, 1, kAttacker, 1500);
+        Fighter(attacking, 2, kWeak, 500);
+        Fighter(side, 3, kTarget, 1000);
+        Fighter(side, 4, kSacrifice, 1800);
+        SetHand(attacking, {kWeakInHand});
+        SetTrap(side, 1, kAnswer, 997_fx, {.p1 = 5, .p2 = 1500, .p3 = 2000});
+        d.Battle.AttackInProgress = 1;
+        d.Battle.DirectAttack = 0;
+        const std::string offer = side == kPlayer
+                                      ? "You have a Set [Card 990].  Would you like to activate "
+                                        "it now?"
+                                      : "Your opponent activates this card!";
+        ui.SetBoxWatch(
+            [this, side, offer, done = false](const platform::MessageBoxRecord& box) mutable {
+                if (done || box.Text != offer) return;
+                done = true;
+                PutMonster(side, 4, kStandIn);
+            });
+        Yes();  // the player's card
+        int target = 3;
+        if (side == kPlayer)
+            PlayerDefenseTraps(attacking, 1, target);
+        else
+            OppDefenseTraps(attacking, 1, target);
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(TakeBoxes(),
+                  Lines{offer + (side == kPlayer ? " | Confirmation" : " | Activation")});
+        EXPECT_EQ(MonsterAt(side, 4).CardNumber, kStandIn);
+        EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0) << "the card is spent";
+        EXPECT_EQ(MonsterAt(attacking, 1).CardNumber, kAttacker);
+        EXPECT_EQ(MonsterAt(attacking, 2).CardNumber, kWeak);
+        EXPECT_EQ(Cards(HandPile(attacking)), std::vector<int>{kWeakInHand});
+        EXPECT_EQ(d.DrawVirusC[1], 0);
+        EXPECT_EQ(d.DrawVirusD[1], 0);
+    }
+}
+
 // The computer's 240 and 582 act on the player's attack in the damage step, each in its window;
 // an answer there destroys the attacker and brings another copy of its card into its zone. The
 // attacker has left: no battle is fought, the copy is not marked as the attacker, the target

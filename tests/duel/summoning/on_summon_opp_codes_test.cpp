@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -416,6 +417,54 @@ TEST_F(OnSummonOppTest, ChoicesAmongThePlayersCards) {
           "Your opponent chooses this card of yours. | Effect"},
          [](T& t) { EXPECT_EQ(CountMagicTraps(kPlayer), 0); }},
     });
+}
+
+// 1029 pays a piece of its hand for its ATK. The piece is found in the hand as it stands after
+// the announcement and held through its own box: one that left there is not paid for, and
+// another card that slid into its place is not taken for it.
+TEST_F(OnSummonOppTest, A1029PaysOnlyThePieceItShows) {
+    constexpr int kOther = 970;
+    const struct {
+        const char* name;
+        std::vector<int> hand;
+        std::string at;  // the box at which piece 7 leaves the hand
+        std::vector<int> paid;
+        std::vector<int> kept;
+        int atk;
+    } cases[] = {
+        {"the first piece gone at the announcement: the next piece is paid",
+         {7, kOther, 8},
+         "activates this card's effect",
+         {8},
+         {kOther},
+         1500},
+        {"the shown piece gone at its own box: nothing is paid or gained",
+         {kOther, 7, 8},
+         "discards this card",
+         {},
+         {kOther, 8},
+         1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewCaseBoard();
+        Summoned(1029_fx, {.p1 = 500}).BaseAttack = 1000;
+        DefinePlain(kOther);
+        DefinePlain(7);
+        DefinePlain(8);
+        SetHand(kOpponent, c.hand);
+        ui.SetBoxWatch([at = c.at, done = false](const platform::MessageBoxRecord& box) mutable {
+            if (done || box.Text.find(at) == std::string::npos) return;
+            done = true;
+            const int seen = WhereNow({kOpponent, PileKind::Hand, 1}, 7);
+            if (seen > 0) TakeOutNow(7, {kOpponent, PileKind::Hand, seen});
+        });
+        RunPass();
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), c.paid);
+        EXPECT_EQ(Cards(HandPile(kOpponent)), c.kept);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).BaseAttack, c.atk);
+    }
 }
 
 TEST_F(OnSummonOppTest, DeckAndValueCodes) {

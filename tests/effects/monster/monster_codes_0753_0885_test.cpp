@@ -215,6 +215,28 @@ TEST_F(MonsterArmTest, DiscardsThatClearOrDestroy) {
          },
          1,
          {platform::vbNo, platform::vbNo, platform::vbYes, platform::vbYes}},
+        {"the computer's 843 discards nothing for a victim grown past its hand at the choice",
+         [](T& t) {
+             t.Monster(kOpponent, 1, 700, 843_fx);
+             t.SetHand(kOpponent, {Beast(t, 780, 1600)});
+             t.Monster(kPlayer, 1, 760, 0, {}, 1500);
+             // Where it is shown as chosen, the victim grows past every hand monster.
+             t.ui.SetBoxWatch([done = false](const platform::MessageBoxRecord& box) mutable {
+                 if (done || box.Text.find("chooses this Monster") == std::string::npos) return;
+                 done = true;
+                 MonsterSlot& m = MonsterAt(kPlayer, 1);
+                 m.TurnAttackBonus += 1500;
+                 m.CurrentAttack += 1500;
+             });
+             t.Activates(kOpponent, 843_fx, 1);
+         },
+         {"Your opponent activates this card's effect! | Effect",
+          "Your opponent chooses this Monster of yours. | Effect"},
+         [](T& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), V{780});
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 760);
+         }},
         {"the computer's 844 destroys every face-up monster up to the discard's ATK, equal too",
          [](T& t) {
              t.Monster(kOpponent, 1, 700, 844_fx);

@@ -2215,12 +2215,6 @@ constexpr PlacedRow kKnown[] = {
 
 }  // namespace
 
-std::map<DiffKey, std::string> KnownMap(std::span<const KnownRow> rows) {
-    std::map<DiffKey, std::string> m;
-    for (const KnownRow& r : rows) m.emplace(DiffKey{r.road, r.mover, r.side, r.code}, r.why);
-    return m;
-}
-
 std::map<PlacedKey, PlacedRow> PlacedMap(std::span<const PlacedRow> rows,
                                          std::span<const ListedRule> rules) {
     std::set<std::string> named;

@@ -13,17 +13,6 @@ namespace vantor::testing {
 // A difference by road, mover ("after a negated play" for that run), side and code.
 using DiffKey = std::tuple<std::string, std::string, int, int>;
 
-// One line of a list of known differences, written as a plain table of literals: a braced map
-// of a list's size takes the compiler minutes under the sanitizers.
-struct KnownRow {
-    const char* road;
-    const char* mover;  // or the pass
-    int side;
-    int code;
-    const char* why;
-};
-std::map<DiffKey, std::string> KnownMap(std::span<const KnownRow> rows);
-
 // A difference of the moved-board check: by road, mover ("after a negated play" for that run),
 // side, code and the box or response window the mover acted at (0 from the start, and for the
 // run after a negated play).

@@ -12,8 +12,8 @@
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
-#include "duel/responses/responses.h"
 #include "duel/field/field_fixture.h"
+#include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 
 namespace vantor {

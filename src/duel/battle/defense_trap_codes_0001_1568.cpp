@@ -629,7 +629,10 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
 
 bool LegalForRedirect(const DefenseTrapCall& c, int zone) {
     const MonsterSlot& m = MonsterAt(c.side, zone);
-    return FaceUp(m) && m.CardNumber == Card(Rec(c).CardNumber).Param1;
+    // The answering card's own monster: destroyed in its window, another card Set into its zone
+    // names none for it.
+    const int card = c.card.card != 0 ? c.card.card : Rec(c).CardNumber;
+    return FaceUp(m) && m.CardNumber == Card(card).Param1;
 }
 
 void Answer217(DefenseTrapCall& c) {

@@ -132,11 +132,13 @@ void TrapMonsters(CardPlayCall& call) {
         if (!Occupied(slot) || slot.FaceDown != 1) continue;
         if (!CanActivateCard(kOpponent, Card(card).Class, z)) continue;
         if (!IsTrapMonsterOf(call.code, slot.EffectCode) || !ZoneFree()) continue;
+        const HeldMagicTrap held = HoldMagicTrap(kOpponent, z);
         Announce(card, kActivates, "Trap Activation");
         const bool runs = PlayerLetsItRun(kClassTrap);
         if (DuelIsOver()) return;
-        // An answer may have taken the card from its zone; then there is nothing left to turn.
-        if (MagicTrapAt(kOpponent, z).CardNumber != card) continue;
+        // An answer may have taken the card from its zone; then there is nothing left to turn,
+        // and a copy Set there in the window is another card.
+        if (MagicTrapZoneNow(held) != z) continue;
         if (!runs) {
             DestroyMagicTrap(kOpponent, z);
             continue;

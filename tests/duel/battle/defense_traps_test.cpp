@@ -13,6 +13,7 @@
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
+#include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 
 namespace vantor {
@@ -880,6 +881,37 @@ TEST_F(DefenseTrapsTest, ARedirectionOnThePlayersRoadFightsTheChosenMonster) {
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, kDefender);
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
     EXPECT_EQ(d.OppLP, 6500);
+}
+
+// 217 names its monster by its own card: destroyed in its window and another card Set into its
+// zone, it still sends the attack to that monster.
+DefenseTrapsTest* gReplacing = nullptr;
+int gReplacingSide = 0;
+void ReplaceTheAnswer(int, int, int) {
+    if (gReplacing == nullptr) return;
+    DefenseTrapsTest& t = *gReplacing;
+    gReplacing = nullptr;
+    DestroyMagicTrap(gReplacingSide, 2);
+    t.SetTrap(gReplacingSide, 2, kAnswer2, 9999_fx);
+}
+
+TEST_F(DefenseTrapsTest, A217DestroyedInItsWindowStillRedirectsToItsOwnMonster) {
+    for (const int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Board(3 - side);
+        Fighter(side, 4, kOther, 500);
+        SetTrap(side, 2, kAnswer, 217_fx);
+        g.cards[kAnswer].Param1 = kOther;
+        if (side == 1) Yes(2);
+        gReplacing = this;
+        gReplacingSide = side;
+        SetResponseWindowListener(&ReplaceTheAnswer);
+        const int target = Answer(side);
+        SetResponseWindowListener(nullptr);
+        EXPECT_EQ(gReplacing, nullptr);
+        EXPECT_EQ(target, 4);
+        EXPECT_EQ(MagicTrapAt(side, 2).CardNumber, kAnswer2);
+    }
 }
 
 }  // namespace

@@ -275,8 +275,8 @@ TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
     RunArmCases(cases, oppActivateSetCards);
 }
 
-// A Set Trap turned up where it lies is destroyed after its window only while it lies there: a
-// copy of it Set into its zone in the window is another card and stays.
+// A Set Trap turned up where it lies is destroyed, or becomes a monster, after its window only
+// while it lies there: a copy of it Set into its zone in the window is another card and stays.
 SetAndBurnTest* gCopying = nullptr;
 int gCopyCard = 0;
 bool gCopied = false;
@@ -313,6 +313,19 @@ TEST_F(SetAndBurnTest, ACopySetIntoThePlayedTrapsZoneInItsWindowStays) {
              gCopyCard = t.Define(795, {.cls = kClassTrap, .effect = 541_fx, .text1 = "wyrm"});
              t.PutMagicTrap(kOpponent, 2, gCopyCard, {.faceDown = 1});
              t.SetCemetery(kOpponent, {t.Define(797, {.name = "Ash Wyrmling", .subKind = 1})});
+         },
+         &oppMiscCards},
+        // The Trap that turns into a monster: the copy is not summoned in its place.
+        {"329",
+         [](T& t) {
+             gCopyCard = t.Define(796, {.cls = kClassTrap, .effect = 329_fx});
+             t.PutMagicTrap(kOpponent, 2, gCopyCard, {.faceDown = 1});
+         },
+         &oppMiscCards},
+        {"481",
+         [](T& t) {
+             gCopyCard = t.Define(796, {.cls = kClassTrap, .effect = 481_fx});
+             t.PutMagicTrap(kOpponent, 2, gCopyCard, {.faceDown = 1});
          },
          &oppMiscCards},
         {"1549",

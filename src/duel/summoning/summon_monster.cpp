@@ -321,6 +321,8 @@ void SummonMonster(int card, int mode) {
     if (put != 0 && put != 61_fx && d.PendingEffect.ArmedCode == 0 && !DuelIsOver() &&
         SamePlayUnderWay(waiting))
         d.PendingEffect.ArmedCode = put;
+    // A play given up for the summon's own wait leaves its cells: nothing waits for them now.
+    if (!DuelIsOver()) EndPlayUnlessArmed();
 }
 
 }  // namespace vantor

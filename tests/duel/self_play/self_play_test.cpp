@@ -191,6 +191,11 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     skilled.codeDecks = true;
     const auto refused = PlaySeeds(15029572, 1, skilled);
     EXPECT_TRUE(refused[0].ok) << refused[0].failure;
+    // A summon's wait for its Sacrifice gave up an ability that waited for its target; the
+    // summon, played again and placed at once, left the ability's source behind.
+    skilled.skilledShare = 0.5;
+    const auto gaveUp = PlaySeeds(220253375, 1, skilled);
+    EXPECT_TRUE(gaveUp[0].ok) << gaveUp[0].failure;
     // A duel of a series ended while a Ritual waited for its Sacrifices; the next duel's first
     // click on a monster completed it and summoned the card held in the last duel.
     skilled.skilledShare = 0.5;

@@ -236,6 +236,26 @@ TEST_F(SummonMonsterTest, ACardCalledOutByItsOwnSacrificeIsNotReplacedByAnother)
     }
 }
 
+TEST_F(SummonMonsterTest, ASummonOverAWaitingClickLeavesNothingOfThatPlayOnceDone) {
+    // A monster's ability waits for its target; the summon puts it aside, then waits for its
+    // Sacrifice, which gives the ability up. Played again with No to the effect, it is placed at
+    // once: nothing of either play is left.
+    const int caller = Define(kSummoned, {.effect = 381_fx, .atk = 1900, .level = 4});
+    Fresh({caller});
+    PutMonster(kPlayer, 1, Define(7, {.atk = 500}));
+    Note();
+    d.PendingEffect = {11_fx, 1};
+    ui.QueueAnswer(vbYes);  // the effect: one Sacrifice more
+    SummonMonster(caller, 0);
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 61_fx);
+    ui.QueueAnswer(vbNo);  // the effect, played again
+    ui.QueueAnswer(vbNo);  // its Defense Position question, if asked
+    SummonMonster(caller, 0);
+    EXPECT_NE(SlotOf(kPlayer, caller), 0);
+    EXPECT_EQ(d.PendingEffect, PendingEffectRecord{});
+    ExpectInvariantsHold();
+}
+
 TEST_F(SummonMonsterTest, TheSacrificeExchangeAsksConfirmsAndPlacesWithPrintedSums) {
     Define(kSummoned, {.effect = 369_fx, .atk = 2800, .def = 2400, .level = 7});
     const int first = Define(921, {.atk = 1200, .def = 700});

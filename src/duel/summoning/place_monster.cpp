@@ -170,6 +170,15 @@ void TakeOverSavedRecord(int side, int zone, int code) {
     if (Occupied(taker) && taking) BindTo(taker, kOpponent, zone);
 }
 
+// The Magic/Trap card that takes the monster across (300, 606) has left in the answers to its
+// arrival: it binds nothing, so it takes nothing.
+bool TakerLeft(int side, int code) {
+    const DuelState& d = Duel();
+    if (side == kOpponent) return code == 300_fx && d.OppZoneCard.id != 0 && OppZoneCardNow() == 0;
+    return (code == 300_fx || code == 606_fx) && d.PlaySource != 1 && d.PlayedZoneCard.id != 0 &&
+           PlayedZoneNow() == 0;
+}
+
 void DoubleForEndOfTurnDamage(int side, MonsterSlot& m) {
     DuelState& d = Duel();
     m.BaseAttack = Clamp16(2LL * m.BaseAttack);
@@ -212,6 +221,7 @@ int PlaceMonster(int side, int card, Placing how, RoadSite site) {
         }
         return card;
     }
+    if (how.bringsSavedRecord && TakerLeft(side, waiting())) return 0;
     // An answer may have filled the zone in the meantime.
     if (Occupied(MonsterAt(side, zone))) zone = FindFreeMonsterSlot(side);
     if (zone == 0) {
@@ -313,9 +323,19 @@ bool PlaceAcross(int side, int zone, Placing how, RoadSite site) {
     const int card = MonsterAt(side, zone).CardNumber;
     const int other = OtherSide(side);
     if (card <= 0 || FindFreeMonsterSlot(other) == 0) return false;
+    const MonsterSlot before = MonsterAt(side, zone);
     ClearMonsterSlot(side, zone);
-    PlaceMonster(other, card, how);
-    return true;
+    if (PlaceMonster(other, card, how) != 0) return true;
+    // Not taken after all: the monster stays as it stood, in its zone while that is free.
+    const int home = Occupied(MonsterAt(side, zone)) ? FindFreeMonsterSlot(side) : zone;
+    if (home == 0) {
+        SendToCemetery(OwnerOf(side, before.OwnedByController), card);
+        return false;
+    }
+    MonsterAt(side, home) = before;
+    ClaimId(before.Id);
+    RefreshBoard();
+    return false;
 }
 
 bool PlaceFrom(int side, int card, InPile from, Placing how, MoveSite site) {

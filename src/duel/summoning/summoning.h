@@ -47,14 +47,16 @@ struct Placing {
     bool handSummon = false;
 };
 // Places the card into the side's first free zone. Answers the card the monster stands as: the
-// card itself, or under pending 259 the card it copies.
+// card itself, or under pending 259 the card it copies; 0 when a monster brought across by a
+// card that left in the answers is not placed.
 int PlaceMonster(int side, int card, Placing how = {}, RoadSite site = RoadSite::current());
 // The computer's card in its Magic/Trap zone `slot` takes or brings the monsters it places from
 // now on (CurrentMTSlot), held by identity; slot 0 lets it go.
 void NoteOppZoneCard(int slot);
 // The monster in the side's zone changes sides: it leaves the zone before it is placed on the
 // other side, so nothing its arrival sets off can meet it in both places. What was bound to the
-// old zone is the caller's. False, and nothing moved, when the other side has no free zone.
+// old zone is the caller's. False, and nothing moved, when the other side has no free zone, or
+// when the card taking it across left in the answers to its arrival (it stays where it stood).
 bool PlaceAcross(int side, int zone, Placing how, RoadSite site = RoadSite::current());
 // Places a card that lies in a pile onto the side's field: it is taken out where it lies now
 // before it lands, so nothing its arrival sets off finds it in the pile too. False, and nothing

@@ -10,6 +10,7 @@
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
 #include "support/window_copy.h"
@@ -120,6 +121,37 @@ TEST_F(PlayedZoneCardWindowTest, TheCopyThatCameIntoTheZoneIsNeitherRemovedNorTu
         // The card destroyed in its window went once; the copy is not there with it.
         EXPECT_EQ(Cards(CemeteryPile(kPlayer)), V{card});
         if (r.check) r.check(*this);
+    }
+}
+
+// The computer's answer to the arrival of the monster that the player's 300 or 606 takes
+// destroys that card in its zone: gone before it binds, it takes nothing, and the monster stays
+// the computer's where it stood.
+void DestroyPlayedInMonstersWindow(int, int kind, int) {
+    if (kind == kRespondToMonster && MagicTrapAt(kPlayer, kZone).CardNumber > 0)
+        DestroyMagicTrap(kPlayer, kZone);
+}
+
+TEST_F(PlayedZoneCardWindowTest, ATakerDestroyedInItsMonstersWindowTakesNothing) {
+    for (const int code : {300, 606}) {
+        SCOPED_TRACE(code);
+        NewCaseBoard();
+        const int card = Magic(kPlayed, code, {.text = "Foe"}, "Taker");
+        SetInZone(kZone, card);
+        PutMonster(kOpponent, 1, Monster(kRaised, "Foe"));
+        PutMonster(kPlayer, 1, Monster(kRaised + 1, "Foe Friend"));
+        const int id = MonsterAt(kOpponent, 1).Id;
+        then = [this] { OppMonsterClick(1); };
+        Note();
+        SetResponseWindowListener(&DestroyPlayedInMonstersWindow);
+        Play();
+        SetResponseWindowListener(nullptr);
+        ASSERT_EQ(Cards(CemeteryPile(kPlayer)), V{card}) << "the card never left";
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kRaised);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).Id, id);
+        EXPECT_EQ(SlotOf(kPlayer, kRaised), 0);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        ExpectNoCardLost();
     }
 }
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/zones.h"
+#include "duel/responses/responses.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
@@ -197,8 +199,8 @@ TEST_F(ControlCardsTest, ABorrowedMonsterGoesBackAtTheEndOfTheTurn) {
 }
 
 // The player's answer to the taken monster's placement destroys the 300 card and brings a copy
-// of it into its zone: the copy never took the monster, is not bound to it, and its leaving in
-// a later window does not send the monster back.
+// of it into its zone: the copy never took the monster and is not bound to anything; the
+// monster, which the card gone takes no longer, stays with the player.
 TEST_F(ControlCardsTest, A300CopyBroughtIntoTheTakersZoneIsNotBound) {
     SetHand(kOpponent, {Magic(700, 300_fx)});
     Monster(kPlayer, 2, Beast(710, 2000, 1000));
@@ -206,10 +208,41 @@ TEST_F(ControlCardsTest, A300CopyBroughtIntoTheTakersZoneIsNotBound) {
     oppControlCards();
     const testing::CopiesMade made = testing::StopCopying();
     ASSERT_NE(made.copyId, 0) << "no window met the placed card";
-    ASSERT_EQ(MonsterAt(kOpponent, 1).CardNumber, 710);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 710);
+    EXPECT_EQ(SlotOf(kOpponent, 710), 0);
     const MagicTrapSlot& z = MagicTrapAt(kOpponent, 1);
     EXPECT_FALSE(z.Id == made.copyId && HolderTarget(z, kOpponent) != 0);
     EXPECT_EQ(d.CurrentMTSlot, 0);
+}
+
+// The player's answer to the taken monster's placement destroys the card that takes it: gone
+// before it binds, the card takes nothing, and the monster stays where it stood.
+int gTakerZone = 0;
+void DestroyTakerInWindow(int, int, int) {
+    if (MagicTrapAt(kOpponent, gTakerZone).CardNumber > 0) DestroyMagicTrap(kOpponent, gTakerZone);
+}
+
+TEST_F(ControlCardsTest, ATakerDestroyedInItsMonstersWindowTakesNothing) {
+    for (const int code : {300, 606}) {
+        SCOPED_TRACE(code);
+        NewCaseBoard();
+        SetHand(kOpponent, {Keyworded(*this, 700, code, "dragon")});
+        Monster(kOpponent, 1, Define(720, {.atk = 100, .name = "Dragon Whelp"}));
+        Monster(kPlayer, 2, Beast(710, 2000, 1000));
+        const int id = MonsterAt(kPlayer, 2).Id;
+        Note();
+        gTakerZone = 1;
+        SetResponseWindowListener(&DestroyTakerInWindow);
+        oppControlCards();
+        SetResponseWindowListener(nullptr);
+        ASSERT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{700}) << "the card never left";
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 710);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).Id, id);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).OwnedByController, 1);
+        EXPECT_EQ(SlotOf(kOpponent, 710), 0);
+        EXPECT_EQ(d.CurrentMTSlot, 0);
+        ExpectNoCardLost();
+    }
 }
 
 class ChoiceCardsTest : public LateStepsTest {};

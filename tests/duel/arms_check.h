@@ -47,6 +47,12 @@ enum class Road {
 };
 const char* RoadName(Road road);
 const std::vector<Road>& AllRoads();
+// Holds a pass's differences, keyed "road, ...: player ..." or "...: computer ...", against its
+// list: each is printed as a row, a new one fails the test, and a listed one of these roads and
+// this side that no longer differs is named for deletion.
+void CompareWithList(const std::map<std::string, std::string>& found,
+                     const std::map<std::string, std::string>& known,
+                     const std::vector<Road>& roads, int onlySide);
 // The roads in the groups the passes play them in.
 inline const std::vector<Road> kHandPlays{Road::HandMagic, Road::HandSummon, Road::OppHandBlock,
                                           Road::HandActivation};

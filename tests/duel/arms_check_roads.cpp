@@ -1,6 +1,9 @@
 // The roads of the every-arm check: which arms each enters, the start board it lays out for
 // the arm's card, and what it does to enter.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -169,6 +172,24 @@ const char* RoadName(Road road) {
             return "the Standby Phase and the end of the turn";
     }
     return "?";
+}
+
+void CompareWithList(const std::map<std::string, std::string>& found,
+                     const std::map<std::string, std::string>& known,
+                     const std::vector<Road>& roads, int onlySide) {
+    for (const auto& [key, why] : found) {
+        std::cout << "        {\"" << key << "\", \"" << why << "\"},\n";
+        if (!known.count(key)) ADD_FAILURE() << key << ": " << why;
+    }
+    for (const auto& [key, why] : known) {
+        bool mine = false;
+        for (Road road : roads)
+            mine = mine || key.rfind(std::string(RoadName(road)) + ", ", 0) == 0;
+        const bool sideOf =
+            key.find(onlySide == kPlayer ? ": player " : ": computer ") != std::string::npos;
+        if (mine && sideOf && !found.count(key))
+            std::cout << key << " no longer differs: delete it from the list\n";
+    }
 }
 
 const std::vector<Road>& AllRoads() {

@@ -245,19 +245,7 @@ public:
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         std::cout << "in " << seconds << " s\n";
         EXPECT_GT(entries, 0) << "no arm entered: the arms that run are not counted";
-        for (const auto& [key, why] : found) {
-            std::cout << "        {\"" << key << "\", \"" << why << "\"},\n";
-            if (!KnownEndedPlayDifferences().count(key)) ADD_FAILURE() << key << ": " << why;
-        }
-        for (const auto& [key, why] : KnownEndedPlayDifferences()) {
-            bool mine = false;
-            for (Road road : roads)
-                mine = mine || key.rfind(std::string(RoadName(road)) + ", ", 0) == 0;
-            const bool sideOf =
-                key.find(onlySide == kPlayer ? ": player " : ": computer ") != std::string::npos;
-            if (mine && sideOf && !found.count(key))
-                std::cout << key << " no longer differs: delete it from the list\n";
-        }
+        CompareWithList(found, KnownEndedPlayDifferences(), roads, onlySide);
     }
 
     void CheckEntry(const Entry& e) {

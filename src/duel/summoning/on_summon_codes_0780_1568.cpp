@@ -891,11 +891,7 @@ void Arm1009(OnSummonCall& c) {
 }
 
 void Own1029(OnSummonCall& c) {
-    if (c.summonKind <= 0) return;
-    const PileRef hand = HandPile(kPlayer);
-    bool piece = false;
-    for (int i = 1; i <= hand.Count(); ++i) piece = piece || IsOmbrakPiece(hand[i]);
-    if (!piece || !AskCardEffect(c.cardNo)) return;
+    if (c.summonKind <= 0 || FirstPieceInHand(kPlayer) == 0 || !AskCardEffect(c.cardNo)) return;
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = 1029_fx;
     FormOf<frmHand>().ShowModal();

@@ -37,6 +37,34 @@ public:
         m.BaseAttack = m.CurrentAttack = attack;
         return m;
     }
+    // 997 on the side's Set card 1, its fit Sacrifice in zone 4 beside the attacked monster, and
+    // weak monsters on the attacking side and in its hand for its purge.
+    static constexpr int k997Sacrifice = 905, k997Weak = 906, k997WeakInHand = 907;
+    void Lay997Board(int side) {
+        const int attacking = OtherSide(side);
+        side == kPlayer ? ComputersTurn() : PlayersTurn();
+        Define(k997Sacrifice, {.atk = 1800, .def = 1000, .mainType = 5});
+        Define(k997Weak, {.atk = 500, .def = 500});
+        Define(k997WeakInHand, {.atk = 400, .def = 400});
+        Fighter(attacking, 1, kAttacker, 1500);
+        Fighter(attacking, 2, k997Weak, 500);
+        Fighter(side, 3, kTarget, 1000);
+        Fighter(side, 4, k997Sacrifice, 1800);
+        SetHand(attacking, {k997WeakInHand});
+        SetTrap(side, 1, kAnswer, 997_fx, {.p1 = 5, .p2 = 1500, .p3 = 2000});
+        d.Battle.AttackInProgress = 1;
+        d.Battle.DirectAttack = 0;
+    }
+    // The card is spent and nothing of the attacking side is purged.
+    void Expect997SpentWithoutEffect(int side) {
+        const int attacking = OtherSide(side);
+        EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0) << "the card is spent";
+        EXPECT_EQ(MonsterAt(attacking, 1).CardNumber, kAttacker);
+        EXPECT_EQ(MonsterAt(attacking, 2).CardNumber, k997Weak);
+        EXPECT_EQ(Cards(HandPile(attacking)), std::vector<int>{k997WeakInHand});
+        EXPECT_EQ(d.DrawVirusC[1], 0);
+        EXPECT_EQ(d.DrawVirusD[1], 0);
+    }
     void DefineCards() {
         Define(kAttacker, {.atk = 1500, .def = 1000});
         Define(kTarget, {.atk = 1000, .def = 1000});
@@ -386,24 +414,10 @@ TEST_F(HeldBattleMonstersTest, TheRevealedTargetsReverseEffectLeavesANewcomerAlo
 // another copy of its card into the zone: the price is not paid, so the card is spent without
 // effect; the copy stands as it came, and nothing of the attacking side is purged.
 TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEffect) {
-    constexpr int kSacrifice = 905;
-    constexpr int kWeak = 906;
-    constexpr int kWeakInHand = 907;
     for (int side : {kPlayer, kOpponent}) {
         SCOPED_TRACE(side == kPlayer ? "the player's 997" : "the computer's 997");
         const int attacking = OtherSide(side);
-        side == kPlayer ? ComputersTurn() : PlayersTurn();
-        Define(kSacrifice, {.atk = 1800, .def = 1000, .mainType = 5});
-        Define(kWeak, {.atk = 500, .def = 500});
-        Define(kWeakInHand, {.atk = 400, .def = 400});
-        Fighter(attacking, 1, kAttacker, 1500);
-        Fighter(attacking, 2, kWeak, 500);
-        Fighter(side, 3, kTarget, 1000);
-        Fighter(side, 4, kSacrifice, 1800);
-        SetHand(attacking, {kWeakInHand});
-        SetTrap(side, 1, kAnswer, 997_fx, {.p1 = 5, .p2 = 1500, .p3 = 2000});
-        d.Battle.AttackInProgress = 1;
-        d.Battle.DirectAttack = 0;
+        Lay997Board(side);
         const int heldId = MonsterAt(side, 4).Id;
         Yes(2);  // the player's card, and its Sacrifice
         testing::CopyInWindows(*this, side, 4, 1);
@@ -422,14 +436,9 @@ TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEf
                         "Your opponent sacrifices this Monster. | Effect"};
         EXPECT_EQ(TakeBoxes(), boxes);
         const MonsterSlot& copy = MonsterAt(side, 4);
-        ASSERT_EQ(copy.CardNumber, kSacrifice);
+        ASSERT_EQ(copy.CardNumber, k997Sacrifice);
         EXPECT_NE(copy.Id, heldId) << "the chosen monster gave way in the window";
-        EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0) << "the card is spent";
-        EXPECT_EQ(MonsterAt(attacking, 1).CardNumber, kAttacker);
-        EXPECT_EQ(MonsterAt(attacking, 2).CardNumber, kWeak);
-        EXPECT_EQ(Cards(HandPile(attacking)), std::vector<int>{kWeakInHand});
-        EXPECT_EQ(d.DrawVirusC[1], 0);
-        EXPECT_EQ(d.DrawVirusD[1], 0);
+        Expect997SpentWithoutEffect(side);
     }
 }
 
@@ -438,26 +447,12 @@ TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEf
 // at that box), it has no price to pay: the card is spent without effect and nothing of the
 // attacking side is purged.
 TEST_F(HeldBattleMonstersTest, A997WithNoFitSacrificeLeftAtItsOfferIsSpentWithoutEffect) {
-    constexpr int kSacrifice = 905;
-    constexpr int kWeak = 906;
-    constexpr int kWeakInHand = 907;
     constexpr int kStandIn = 908;
     for (int side : {kPlayer, kOpponent}) {
         SCOPED_TRACE(side == kPlayer ? "the player's 997" : "the computer's 997");
         const int attacking = OtherSide(side);
-        side == kPlayer ? ComputersTurn() : PlayersTurn();
-        Define(kSacrifice, {.atk = 1800, .def = 1000, .mainType = 5});
-        Define(kWeak, {.atk = 500, .def = 500});
-        Define(kWeakInHand, {.atk = 400, .def = 400});
         Define(kStandIn, {.atk = 300, .def = 300, .mainType = 5});
-        Fighter(attacking, 1, kAttacker, 1500);
-        Fighter(attacking, 2, kWeak, 500);
-        Fighter(side, 3, kTarget, 1000);
-        Fighter(side, 4, kSacrifice, 1800);
-        SetHand(attacking, {kWeakInHand});
-        SetTrap(side, 1, kAnswer, 997_fx, {.p1 = 5, .p2 = 1500, .p3 = 2000});
-        d.Battle.AttackInProgress = 1;
-        d.Battle.DirectAttack = 0;
+        Lay997Board(side);
         const std::string offer = side == kPlayer
                                       ? "You have a Set [Card 990].  Would you like to activate "
                                         "it now?"
@@ -478,12 +473,7 @@ TEST_F(HeldBattleMonstersTest, A997WithNoFitSacrificeLeftAtItsOfferIsSpentWithou
         EXPECT_EQ(TakeBoxes(),
                   Lines{offer + (side == kPlayer ? " | Confirmation" : " | Activation")});
         EXPECT_EQ(MonsterAt(side, 4).CardNumber, kStandIn);
-        EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0) << "the card is spent";
-        EXPECT_EQ(MonsterAt(attacking, 1).CardNumber, kAttacker);
-        EXPECT_EQ(MonsterAt(attacking, 2).CardNumber, kWeak);
-        EXPECT_EQ(Cards(HandPile(attacking)), std::vector<int>{kWeakInHand});
-        EXPECT_EQ(d.DrawVirusC[1], 0);
-        EXPECT_EQ(d.DrawVirusD[1], 0);
+        Expect997SpentWithoutEffect(side);
     }
 }
 

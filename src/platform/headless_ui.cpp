@@ -173,32 +173,37 @@ void HeadlessUi::RequireClickable(const Control& control, const char* action) {
 
 void HeadlessUi::Click(Control& control) {
     RequireClickable(control, "click");
-    if (control.OnClick) control.OnClick();
+    if (control.OnClick) RunCommand([&] { control.OnClick(); });
 }
 
 void HeadlessUi::DblClick(Control& control) {
     RequireClickable(control, "double-click");
-    if (control.OnDblClick) control.OnDblClick();
+    if (control.OnDblClick) RunCommand([&] { control.OnDblClick(); });
 }
 
 void HeadlessUi::MouseDown(Control& control, int button, int shift, int x, int y) {
     RequireClickable(control, "press the mouse on");
-    if (control.OnMouseDown) control.OnMouseDown(button, shift, x, y);
-    if (control.OnMouseUp) control.OnMouseUp(button, shift, x, y);
-    if (button == kLeftButton && control.OnClick) control.OnClick();
+    // Three events of a person's, each a command of its own.
+    if (control.OnMouseDown) RunCommand([&] { control.OnMouseDown(button, shift, x, y); });
+    if (control.OnMouseUp) RunCommand([&] { control.OnMouseUp(button, shift, x, y); });
+    if (button == kLeftButton && control.OnClick) RunCommand([&] { control.OnClick(); });
 }
 
 void HeadlessUi::KeyDown(Control& control, int keyCode, int shift) {
     RequireClickable(control, "press a key on");
-    int key = keyCode;
-    Form& form = control.Owner();
-    if (form.KeyPreview) form.Form_KeyDown(key, shift);
-    if (key != 0 && PressShortcut(form, key, shift)) return;
-    if (key != 0 && control.OnKeyDown) control.OnKeyDown(key, shift);
+    RunCommand([&] {
+        int key = keyCode;
+        Form& form = control.Owner();
+        if (form.KeyPreview) form.Form_KeyDown(key, shift);
+        if (key != 0 && RunShortcut(form, key, shift)) return;
+        if (key != 0 && control.OnKeyDown) control.OnKeyDown(key, shift);
+    });
 }
 
 bool HeadlessUi::PressShortcut(Form& form, int keyCode, int shift) {
-    return RunShortcut(form, keyCode, shift);
+    bool ran = false;
+    RunCommand([&] { ran = RunShortcut(form, keyCode, shift); });
+    return ran;
 }
 
 void HeadlessUi::ChooseItem(ListBox& list, int index) {
@@ -207,7 +212,7 @@ void HeadlessUi::ChooseItem(ListBox& list, int index) {
         throw HeadlessFailure("list " + list.FullName() + " has no item " + std::to_string(index));
     }
     list.ListIndex = index;
-    if (list.OnClick) list.OnClick();
+    if (list.OnClick) RunCommand([&] { list.OnClick(); });
 }
 
 void HeadlessUi::ChooseItem(ListView& view, int item) {
@@ -217,13 +222,13 @@ void HeadlessUi::ChooseItem(ListView& view, int item) {
                               std::to_string(item));
     }
     view.SelectedItem = item;
-    if (view.OnItemClick) view.OnItemClick(item);
+    if (view.OnItemClick) RunCommand([&] { view.OnItemClick(item); });
 }
 
 void HeadlessUi::CloseBox(Form& form) {
     if (!form.Visible()) throw HeadlessFailure("form " + form.Name() + " is not shown");
     if (!form.ControlBox) throw HeadlessFailure("form " + form.Name() + " has no close box");
-    form.Unload();
+    RunCommand([&] { form.Unload(); });
 }
 
 void HeadlessUi::Reconcile() {
@@ -263,7 +268,7 @@ void HeadlessUi::Advance(int64_t ms) {
         if (!next) break;
         clockMs_ = due;
         timers_[next].due = due + next->Interval();
-        if (next->OnTimer) next->OnTimer();
+        if (next->OnTimer) RunCommand([&] { next->OnTimer(); });
     }
     clockMs_ = end;
     Reconcile();

@@ -63,7 +63,40 @@ void Ui::FormShown(Form& form, ShowMode mode) {
     RaiseToTop(form);
     DoReveal(form);
     ActivateTop();
-    DoShow(form, mode);
+    if (mode != ShowMode::Modal) {
+        DoShow(form, mode);
+        return;
+    }
+    modalOpenedAt_.push_back(commandDepth_);
+    struct Shown {
+        std::vector<int>& opened;
+        ~Shown() { opened.pop_back(); }
+    } shown{modalOpenedAt_};
+    try {
+        DoShow(form, mode);
+    } catch (const RoadEnded&) {
+        // The road that showed this window has ended: the window goes with it.
+        if (form.Visible()) form.Hide();
+        throw;
+    }
+}
+
+void Ui::RunCommand(FunctionRef<void()> command) {
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    };
+    try {
+        const Running running(commandDepth_);
+        command();
+    } catch (const RoadEnded&) {
+        if (RoadEndsAbove()) throw;
+    }
+}
+
+bool Ui::RoadEndsAbove() const {
+    return !modalOpenedAt_.empty() && modalOpenedAt_.back() > 0;
 }
 
 void Ui::FormHidden(Form& form) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/function_ref.h"
 
 namespace vantor::platform {
 
 // Message box styles and answers, with the values the game's code compares against.
 constexpr int vbOKOnly = 0;
 constexpr int vbOKCancel = 1;
+constexpr int vbYesNoCancel = 3;
 constexpr int vbYesNo = 4;
 constexpr int vbCritical = 16;
 constexpr int vbQuestion = 32;
@@ -42,9 +44,21 @@ struct LocalTime {
 // Thrown by EndProgram so that the program stops at once, unloading nothing.
 struct ProgramEnded {};
 
+// Thrown by the game once a decided duel has closed: the road of the command that decided it
+// stops at once. Each modal window the road opened ends its loop and the signal goes on from
+// where that window returns, up to where the person's command (a click, a key, a timer)
+// entered the game, which returns quietly. Not a std::exception, so that no catch of errors
+// takes it for one.
+struct RoadEnded {};
+
 class Ui {
 public:
     virtual ~Ui() = default;
+
+    // Runs a command that entered the game from outside the form layer (a program's own step, a
+    // test's direct call) as a person's command runs: a road it starts that a closed duel ends
+    // stops here.
+    void RunCommand(FunctionRef<void()> command);
 
     // Modal boxes. An empty title becomes "Vantor". Answers 1 (OK), 6 (Yes), 7 (No).
     int MsgBox(std::string_view text, int style = vbOKOnly, std::string_view title = "");
@@ -103,6 +117,15 @@ protected:
     virtual void DoUnload(Form& form) = 0;
     // Returns the chosen item, or nullptr when the menu was dismissed.
     virtual Menu* DoPopupMenu(Menu& menu) = 0;
+
+    // The command's catch of a road's end: true when the command ran inside a modal window that
+    // a road of an outer command opened, so that the window must end and the signal go on from
+    // where it returns; false when this command is where the road entered the game.
+    bool RoadEndsAbove() const;
+    // How many commands are running, one inside another's modal window; the modal windows shown,
+    // each with the number of commands running when it was shown.
+    int commandDepth_ = 0;
+    std::vector<int> modalOpenedAt_;
 
 private:
     void RaiseToTop(Form& form);

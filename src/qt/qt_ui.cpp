@@ -339,8 +339,16 @@ void QtUi::Dispatch(Form* form, const std::function<void()>& handler, const char
     ++dispatchDepth_;
     Form* const activeBefore = ActiveForm();
     try {
-        if (form) Activate(*form);
-        if (handler) handler();
+        RunCommand([&] {
+            if (form) Activate(*form);
+            if (handler) handler();
+        });
+    } catch (const platform::RoadEnded&) {
+        // The handler ran inside a modal window that a road of an outer command opened, and a
+        // closed duel ended that road: the window's loop ends here, and the signal goes on from
+        // where the window returns (it cannot unwind through the event loop).
+        roadEndPending_ = true;
+        if (!modalLoops_.empty()) modalLoops_.back().second->quit();
     } catch (const platform::ProgramEnded&) {
         EndNow();
     } catch (const std::exception& e) {
@@ -1326,6 +1334,10 @@ void QtUi::DoShow(Form& form, platform::ShowMode mode) {
     }
     modalLoops_.pop_back();
     keyboardDue_ = true;
+    if (roadEndPending_) {
+        roadEndPending_ = false;
+        throw platform::RoadEnded{};
+    }
 }
 
 void QtUi::Refresh() {

@@ -121,6 +121,8 @@ private:
     std::map<const platform::Form*, std::unique_ptr<FormView>> views_;
     std::map<platform::Timer*, std::unique_ptr<TimerSlot>> timers_;
     std::vector<std::pair<platform::Form*, QEventLoop*>> modalLoops_;
+    // A road's end caught inside the innermost modal loop, to go on once that loop returns.
+    bool roadEndPending_ = false;
     std::vector<QPointer<QWidget>> dying_;  // windows of unloaded forms awaiting deletion
     platform::Control* pressed_ = nullptr;  // where the last mouse press landed
     bool pressedForClick_ = false;          // its release may raise Click

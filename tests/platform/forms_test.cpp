@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/resources.h"
@@ -129,6 +132,65 @@ TEST_F(FormLifecycle, TimersTickOnTheFakeClockAndRestartWhenSet) {
 TEST_F(FormLifecycle, EndProgramUnwindsToTheTest) {
     EXPECT_THROW(ui.EndProgram(), platform::ProgramEnded);
     EXPECT_TRUE(ui.ProgramEndedFlag);
+}
+
+// A window of a road: Open shows the next window modally, as a road of the game does, and
+// notes whether the road went on after it; End ends the road, as a duel closing in it does.
+template <int N>
+struct RoadWindow : platform::Form {
+    platform::CommandButton Open{this, "Open"};
+    platform::CommandButton End{this, "End"};
+    std::vector<std::string>* events = nullptr;
+    std::function<void()> next;
+    RoadWindow() : Form(std::string("RoadWindow") + char('0' + N)) {
+        Open.OnClick = [this] {
+            events->push_back(Name() + " opens");
+            if (next) next();
+            events->push_back(Name() + " goes on");
+        };
+        End.OnClick = [this] {
+            events->push_back(Name() + " ends the road");
+            throw platform::RoadEnded{};
+        };
+    }
+    void Design() override {
+        Width = 200;
+        Height = 100;
+        Open.Move(10, 10, 80, 25);
+        End.Move(100, 10, 80, 25);
+    }
+};
+
+TEST_F(FormLifecycle, AnEndedRoadEndsEveryWindowItOpenedAndItsCommandReturns) {
+    std::vector<std::string> events;
+    auto& board = FormOf<RoadWindow<0>>();
+    auto& outer = FormOf<RoadWindow<1>>();
+    auto& inner = FormOf<RoadWindow<2>>();
+    board.events = outer.events = inner.events = &events;
+    board.next = [&] { outer.ShowModal(); };
+    outer.next = [&] { inner.ShowModal(); };
+    board.Show();
+    ui.OnModal("RoadWindow1", [&](platform::Form&) {
+        ui.Click(outer.Open);
+        ui.Click(outer.End);  // never reached: the road has ended
+    });
+    ui.OnModal("RoadWindow2", [&](platform::Form&) { ui.Click(inner.End); });
+
+    EXPECT_NO_THROW(ui.Click(board.Open)) << "the command that started the road returns";
+    EXPECT_EQ(events, (std::vector<std::string>{"RoadWindow0 opens", "RoadWindow1 opens",
+                                                "RoadWindow2 ends the road"}));
+    EXPECT_FALSE(outer.Visible());
+    EXPECT_FALSE(inner.Visible());
+    EXPECT_EQ(ui.ActiveForm(), &board);
+
+    // The game carries on: the next command runs whole.
+    events.clear();
+    ui.OnModal("RoadWindow1", [&](platform::Form& f) { f.Hide(); });
+    ui.Click(board.Open);
+    EXPECT_EQ(events, (std::vector<std::string>{"RoadWindow0 opens", "RoadWindow0 goes on"}));
+
+    // A command the game runs itself is a boundary as well.
+    EXPECT_NO_THROW(ui.RunCommand([] { throw platform::RoadEnded{}; }));
 }
 
 // A window without a close box, left by one button; each case spoils the button in one way.

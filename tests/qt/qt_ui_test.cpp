@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -260,6 +261,75 @@ TEST_F(QtFront, AModalFormRunsItsOwnLoopUntilItIsHiddenOrClosed) {
     EXPECT_EQ(ui.MsgBox("Sure?", platform::vbYesNo | platform::vbQuestion, "Confirm"),
               platform::vbNo);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Confirm|Sure?"}));
+}
+
+// A window of a road: Open shows the next window modally, as a road of the game does, and
+// notes whether the road went on after it; End ends the road, as a duel closing in it does.
+template <int N>
+struct RoadWindow : platform::Form {
+    platform::CommandButton Open{this, "Open"};
+    platform::CommandButton End{this, "End"};
+    Events* events = nullptr;
+    std::function<void()> next;
+    RoadWindow() : Form(std::string("RoadWindow") + char('0' + N)) {
+        Open.OnClick = [this] {
+            events->push_back(Name() + " opens");
+            if (next) next();
+            events->push_back(Name() + " goes on");
+        };
+        End.OnClick = [this] {
+            events->push_back(Name() + " ends the road");
+            throw platform::RoadEnded{};
+        };
+    }
+    void Design() override {
+        Caption = Name();
+        Width = 200;
+        Height = 80;
+        Open.Caption = "Open";
+        Open.Move(10, 30, 80, 25);
+        End.Caption = "End";
+        End.Move(100, 30, 80, 25);
+    }
+};
+
+TEST_F(QtFront, AnEndedRoadEndsEveryModalWindowItOpenedAndItsCommandReturns) {
+    Events events;
+    auto& board = FormOf<RoadWindow<0>>();
+    auto& outer = FormOf<RoadWindow<1>>();
+    auto& inner = FormOf<RoadWindow<2>>();
+    board.events = outer.events = inner.events = &events;
+    board.next = [&] { outer.ShowModal(); };
+    outer.next = [&] { inner.ShowModal(); };
+    board.Show();
+    // The person opens the inner window from the outer one, then ends the road in it.
+    Every([&] {
+        QWidget* w = ui.WindowOf(outer);
+        if (!w || !w->isVisible()) return false;
+        WidgetOf<QPushButton>(outer.Open)->click();
+        return true;
+    });
+    Every([&] {
+        QWidget* w = ui.WindowOf(inner);
+        if (!w || !w->isVisible()) return false;
+        WidgetOf<QPushButton>(inner.End)->click();
+        return true;
+    });
+    WidgetOf<QPushButton>(board.Open)->click();  // returns once the road has ended
+    EXPECT_EQ(events, (Events{"RoadWindow0 opens", "RoadWindow1 opens",
+                              "RoadWindow2 ends the road"}));
+    EXPECT_FALSE(outer.Visible());
+    EXPECT_FALSE(inner.Visible());
+    EXPECT_FALSE(ui.WindowOf(outer)->isVisible());
+    EXPECT_FALSE(ui.WindowOf(inner)->isVisible());
+    EXPECT_TRUE(boxes.empty()) << "no internal error is reported";
+    EXPECT_EQ(ui.ActiveForm(), &board);
+
+    // The game carries on: the next command runs whole.
+    events.clear();
+    board.next = nullptr;
+    WidgetOf<QPushButton>(board.Open)->click();
+    EXPECT_EQ(events, (Events{"RoadWindow0 opens", "RoadWindow0 goes on"}));
 }
 
 TEST_F(QtFront, AnInternalErrorIsReportedAndTheGameCarriesOn) {

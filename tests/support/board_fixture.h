@@ -137,7 +137,8 @@ public:
         Fixture& self = static_cast<Fixture&>(*this);
         ClearBoard();
         c.arrange(self);
-        call(c.side);
+        // A call that decides the duel ends there, as a person's command would.
+        ui.RunCommand([&] { call(c.side); });
         Boxes got;
         for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
         EXPECT_EQ(got, c.boxes);
@@ -167,10 +168,13 @@ public:
         for (const auto& f : c.forms) ui.OnModal(f.form, f.play);
         const CardTally before = CardsInDuel();
         const CardIds beforeIds = NoteIds();
-        if constexpr (std::is_invocable_v<Call, int>)
-            call(c.side);
-        else
-            call();
+        // A call that decides the duel ends there, as a person's command would.
+        ui.RunCommand([&] {
+            if constexpr (std::is_invocable_v<Call, int>)
+                call(c.side);
+            else
+                call();
+        });
         for (const auto& f : c.forms) ui.OnModal(f.form, nullptr);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         // Identities are held to account where no card was to be made or lost: a fault in the

@@ -1276,14 +1276,14 @@ struct SelfPlay::Impl {
                 const int tab = 1 + dice.Below(a.count);
                 line += " " + std::to_string(tab);
                 ui.Activate(*a.form);
-                static_cast<platform::TabStrip&>(*a.control).Choose(tab);
+                ui.RunCommand([&] { static_cast<platform::TabStrip&>(*a.control).Choose(tab); });
                 break;
             }
             case Gesture::Type: {
                 const std::string text = dice.Chance(0.5) ? std::to_string(dice.Below(2200)) : "";
                 line += " \"" + text + "\"";
                 ui.Activate(*a.form);
-                static_cast<platform::TextBox&>(*a.control).SetText(text);
+                ui.RunCommand([&] { static_cast<platform::TextBox&>(*a.control).SetText(text); });
                 break;
             }
             case Gesture::CloseBox:
@@ -2101,7 +2101,7 @@ struct SelfPlay::Impl {
             // The credits of the game's last win are closed before the next duel of a series.
             if (FormOf<CreditsForm>().Visible()) ui.Click(FormOf<CreditsForm>().CloseButton);
             line += " | BattleForm shown";
-            BoardForm().Show();
+            ui.RunCommand([&] { BoardForm().Show(); });
             if (opt.lifePoints > 0 && Running()) {
                 Duel().PlayerLP = Duel().OppLP = opt.lifePoints;
                 ShowLifePoints();

@@ -45,11 +45,16 @@ int AnswerValue(const std::string& text) {
 }
 
 bool AskYesNo(int card, std::string_view text, std::string_view title, int icon, RoadSite site) {
+    return AskButtons(card, text, platform::vbYesNo | icon, title, site) == platform::vbYes;
+}
+
+int AskButtons(int card, std::string_view text, int buttons, std::string_view title,
+               RoadSite site) {
     ExpectDuelOpen("A question", text, site);
     if (card != 0) ShowCard(card);
-    const int answer = platform::ui().MsgBox(text, platform::vbYesNo | icon, title);
+    const int answer = platform::ui().MsgBox(text, buttons, title);
     if (card != 0) ShowCard(0);
-    return answer == platform::vbYes;
+    return answer;
 }
 
 int OfferUntilAccepted(const Offer& offer, RoadSite site) {

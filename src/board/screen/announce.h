@@ -17,6 +17,10 @@ void Announce(int card, std::string_view text, std::string_view title = "Effect"
 // A Yes/No box; true on Yes.
 bool AskYesNo(int card, std::string_view text, std::string_view title = "Confirmation",
               int icon = 0, RoadSite site = RoadSite::current());
+// A box of the given buttons (platform::vbYesNo, platform::vbYesNoCancel); answers the button
+// clicked.
+int AskButtons(int card, std::string_view text, int buttons,
+               std::string_view title = "Confirmation", RoadSite site = RoadSite::current());
 // The numeric value of a typed answer rounded to the nearest integer (half to even) and held
 // within 16 bits: the decimal number it starts with, blanks before it skipped, whatever follows
 // ignored; an empty or non-numeric answer is 0.

@@ -49,8 +49,6 @@ void ReturnedMaterial(OwnMonsterClickCall& c) {
 
 namespace {
 
-constexpr int kYesNoCancel = 3;  // the message box's Yes, No and Cancel buttons
-
 enum class Pile { Hand, Deck, Cemetery };
 
 PileRef PileOf(Pile pile) {
@@ -437,10 +435,9 @@ void SummonFromDeckByLevel(OwnMonsterClickCall& c) {
     while (taken == 0 && !cancelled) {
         for (int i = 1; i <= deck.Count() && taken == 0 && !cancelled; ++i) {
             if (!fits(i)) continue;
-            ShowCard(deck[i]);
-            const int answer = platform::ui().MsgBox(
-                "Would you like to play this monster to the field?", kYesNoCancel, "Confirmation");
-            ShowCard(0);
+            const int answer =
+                AskButtons(deck[i], "Would you like to play this monster to the field?",
+                           platform::vbYesNoCancel);
             if (answer == platform::vbYes) taken = i;
             if (answer == platform::vbCancel) cancelled = true;
         }

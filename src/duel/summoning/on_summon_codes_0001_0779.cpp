@@ -344,8 +344,6 @@ void Opp757(OnSummonCall& c) {
     });
 }
 
-constexpr int kYesNoCancel = 3;  // the box's Yes, No and Cancel buttons
-
 // --- The player's column ------------------------------------------------------------------------
 
 bool AskMonsterEffect(const OnSummonCall& c) {
@@ -873,10 +871,7 @@ void Own707(OnSummonCall& c) {
         for (int i = 1; i <= hand.Count() && chosen == 0; ++i) {
             if (!eligible(hand[i])) continue;
             offered = true;
-            ShowCard(hand[i]);
-            const int answer =
-                platform::ui().MsgBox("Choose this card?", kYesNoCancel, "Confirmation");
-            ShowCard(0);
+            const int answer = AskButtons(hand[i], "Choose this card?", platform::vbYesNoCancel);
             if (answer == platform::vbYes) chosen = i;
             if (answer == platform::vbCancel) n = 0;
         }

@@ -29,6 +29,10 @@ bool KeptInDuel(int side) {
 
 }  // namespace
 
+void EndDecidingRoad() {
+    throw platform::RoadEnded{};
+}
+
 bool CloseDecidedDuel(int result) {
     DuelState& d = Duel();
     if (d.DuelOver != 0) return false;
@@ -55,13 +59,17 @@ void BookDecidedDuel() {
 void PlayerLosesDuel() {
     if (DuelIsOver()) return;
     Announce(0, "You have lost the duel!", "End");
-    if (CloseDecidedDuel(kDuelLost)) BookDecidedDuel();
+    if (!CloseDecidedDuel(kDuelLost)) return;
+    BookDecidedDuel();
+    EndDecidingRoad();
 }
 
 void PlayerWinsDuel() {
     if (DuelIsOver()) return;
     Announce(0, "You have won the duel!", "End");
-    if (CloseDecidedDuel(kDuelWon)) BookDecidedDuel();
+    if (!CloseDecidedDuel(kDuelWon)) return;
+    BookDecidedDuel();
+    EndDecidingRoad();
 }
 
 void CheckDuelOver() {
@@ -82,12 +90,15 @@ void CheckDuelOver() {
     } else {
         Announce(0, "The duel is a draw!", "End");
         if (!CloseDecidedDuel(kDuelDrawn)) return;
-        const CloseOwnRoad closing;
-        if (game().settings.DebugMode == 1) {
-            Announce(0, "The duel is a draw!", "End");
-            ui().EndProgram();
+        {
+            const CloseOwnRoad closing;
+            if (game().settings.DebugMode == 1) {
+                Announce(0, "The duel is a draw!", "End");
+                ui().EndProgram();
+            }
+            FinishDuel();
         }
-        FinishDuel();
+        EndDecidingRoad();
     }
 }
 
@@ -110,8 +121,11 @@ void CheckOmbrakWin(int side) {
     // The opponent's turn loop stops here as well: its hand-over must not run on the cleared
     // board while the five-piece window waits for its OK.
     CloseDecidedDuel(side == kPlayer ? kDuelWon : kDuelLost);
-    const CloseOwnRoad closing;
-    FormOf<OmbrakWinForm>().Show();
+    {
+        const CloseOwnRoad closing;
+        FormOf<OmbrakWinForm>().Show();
+    }
+    EndDecidingRoad();
 }
 
 void CheckBoardWin(int side) {
@@ -134,6 +148,7 @@ void CheckBoardWin(int side) {
     if (count != 5) return;
     if (!CloseDecidedDuel(side == kPlayer ? kDuelWon : kDuelLost)) return;
     BookDecidedDuel();
+    EndDecidingRoad();
 }
 
 }  // namespace vantor

@@ -69,6 +69,9 @@ void PlayerWinsDuel();
 bool CloseDecidedDuel(int result);
 // Books the decided duel: FinishDuel, or in developer mode 1 the developer result window.
 void BookDecidedDuel();
+// Once the close's own road has run, ends the road that decided the duel at once, up to where
+// the person's command entered the game (platform::RoadEnded): nothing of it goes on.
+[[noreturn]] void EndDecidingRoad();
 
 // --- After the duel --------------------------------------------------------------------------
 void FinishDuel();

@@ -22,7 +22,7 @@ bool EndDuelByEffect(int result) {
     // A duel ends once: a second winning rule in the same step finds it decided already.
     if (!CloseDecidedDuel(result)) return false;
     BookDecidedDuel();
-    return true;
+    EndDecidingRoad();
 }
 
 void PlayerSummonCopy(int card, const std::string& handQuestion, const std::string& deckQuestion) {

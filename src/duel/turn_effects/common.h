@@ -14,7 +14,8 @@ bool NameHas(int card, const std::string& keyword);
 std::string GainsText(int side, long long amount);
 
 // Ends the duel from a card's own win rule (countdowns): result kDuelWon or kDuelLost.
-// Returns false, doing nothing, when the duel has already ended in this turn step.
+// Ends the road that called it too (EndDecidingRoad); returns false, doing nothing, only when
+// the duel is decided already, inside the close's own road.
 bool EndDuelByEffect(int result);
 
 // The player Special Summons a copy of `card` from the hand or else the deck: each copy is

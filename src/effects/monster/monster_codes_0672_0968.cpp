@@ -282,17 +282,16 @@ void DestroyAllOf(int side) {
         if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
 }
 
-constexpr int kYesNoCancel = 3;
-
 void TwoDestructions(MonsterCall& c) {
     // Both prices are the source's values: once an answer took it away, nothing is paid for.
     if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int discards = Known(c).param3, cost = Known(c).param4;
+    // The source stays on show through whichever effect follows.
     ShowCard(SourceCard(c));
-    const int answer = platform::ui().MsgBox(
-        "Activate this card's first effect? (If not, the second effect will be activated)",
-        kYesNoCancel, "Confirmation");
+    const int answer = AskButtons(
+        0, "Activate this card's first effect? (If not, the second effect will be activated)",
+        platform::vbYesNoCancel);
     if (answer == platform::vbYes) {
         if (CountMonsters(kOpponent) < 1 || d.PlayerHandCount < discards) {
             Refuse("You can't activate that effect.");

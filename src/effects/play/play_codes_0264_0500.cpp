@@ -397,8 +397,6 @@ void DrawHandsUp(PlayCall& c) {
 
 // --- Special Summons ---------------------------------------------------------------------------
 
-constexpr int kYesNoCancel = 3;
-
 bool FaceUpOnEitherSide(int card) {
     for (int side : {kPlayer, kOpponent})
         for (int s = 1; s <= 5; ++s) {
@@ -436,11 +434,8 @@ void SummonWalk(PileKind from, const std::function<bool(int)>& legal, int limit,
                 continue;
             }
             asked = true;
-            ShowCard(card);
-            const int answer =
-                platform::ui().MsgBox("Special Summon this Monster?",
-                                      summoned ? kYesNoCancel : platform::vbYesNo, "Confirmation");
-            ShowCard(0);
+            const int answer = AskButtons(card, "Special Summon this Monster?",
+                                          summoned ? platform::vbYesNoCancel : platform::vbYesNo);
             if (answer == platform::vbCancel) return;
             if (answer != platform::vbYes) {
                 ++i;

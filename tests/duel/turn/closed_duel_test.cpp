@@ -18,6 +18,7 @@
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
+#include "opponent/cards/card_plays.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
@@ -42,6 +43,14 @@ public:
                      {.target = 1});
         MagicTrapAt(kOpponent, 1).Param3 = 500;
         d.PlayerLP = 500;
+    }
+
+    // The board above with a 924 monster, staying while the computer has a Set card, and that
+    // side's only Set card in zone 2, a Trap of the code.
+    void Turning924(int code, int p1 = 0) {
+        BurningBoundMonster(924_fx);
+        PutMagicTrap(kOpponent, 2, Define(905, {.cls = kClassTrap, .effect = code, .p1 = p1}),
+                     {.faceDown = 1});
     }
 
     // The boxes from the end box on, as "text | title".
@@ -118,6 +127,22 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
         {"a 173 monster sacrificed, the card bound to it burning the last Life Points as it goes",
          [](T& t) { t.BurningBoundMonster(173_fx); },
          [] { DestroyMonsterByEffect(kOpponent, 1, Cause::SacrificeSummon); }},
+        // The computer's only Set card turned up: the refresh destroys its 924 monster, whose
+        // bound card burns the player's last Life Points, and the road that turned it up stops.
+        {"the computer's 134 turned up to answer the player's Magic card",
+         [](T& t) { t.Turning924(134_fx, 500); },
+         [] { CheckTrapResponse(kOpponent, kRespondToMagic, 0); }},
+        {"the computer's 647 turned up in its Main Phase",
+         [](T& t) {
+             t.Turning924(647_fx);
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             t.SetDeck(kOpponent, t.DefinePlainCards(740, 6));
+         },
+         [] { oppDrawAndDeckCards(); }},
+        {"the computer's 701 turned up to survive a burn",
+         [](T& t) { t.Turning924(701_fx); },
+         [] { InflictDamage(kOpponent, 9000, {.source = kPlayer}); }},
         {"273 at the end of the turn, its price equal to the Life Points",
          [](T& t) {
              t.PutNewMonster(kPlayer, 1, 700, 273_fx, {.p2 = 500});
@@ -135,7 +160,7 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
         ui.ClearRecords();
         road.arrange(*this);
         try {
-            road.run();
+            ui.RunCommand(road.run);
         } catch (const std::logic_error& e) {
             ADD_FAILURE() << e.what();
         }

@@ -136,8 +136,6 @@ void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
     MonsterAt(side, slot).Id = 0;
     if (!IsTokenCard(card)) SendToCemetery(owner, card);
     ZoneCleanUp(side, slot, id);
-    // A card bound to it may have burnt the duel away as it went: its own effect has no board.
-    if (DuelIsOver()) return;
     switch (rec.EffectCode) {
         case 173_fx:
         case 668_fx:

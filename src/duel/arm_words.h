@@ -97,7 +97,7 @@ bool SideChooses(int side, int card, const std::string& question, Decide&& decid
 
 // A burn from the side: damage that nothing prevents, skipped once the duel is decided.
 inline void Burn(int side, int target, int amount) {
-    if (!DuelIsOver()) InflictDamage(target, amount, {.source = side, .unpreventable = true});
+    InflictDamage(target, amount, {.source = side, .unpreventable = true});
 }
 template <SidedCall Call>
 void Burn(const Call& c, int target, int amount) {

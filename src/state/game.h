@@ -69,8 +69,8 @@ inline DuelState& Duel() {
 }
 
 // True from the moment a duel is decided (a result is set or the board is closed) until the
-// next duel is set up: a decided duel is never ended twice, and turn steps stop on its
-// cleared board.
+// next duel is set up. No road of the duel asks it: the close ends the road that decided the
+// duel by itself (EndDecidingRoad). The close asks it so that a duel is never ended twice.
 inline bool DuelIsOver() {
     return Duel().DuelOver != 0 || Duel().DuelResult != kDuelRunning;
 }

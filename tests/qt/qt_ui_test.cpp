@@ -316,8 +316,8 @@ TEST_F(QtFront, AnEndedRoadEndsEveryModalWindowItOpenedAndItsCommandReturns) {
         return true;
     });
     WidgetOf<QPushButton>(board.Open)->click();  // returns once the road has ended
-    EXPECT_EQ(events, (Events{"RoadWindow0 opens", "RoadWindow1 opens",
-                              "RoadWindow2 ends the road"}));
+    EXPECT_EQ(events,
+              (Events{"RoadWindow0 opens", "RoadWindow1 opens", "RoadWindow2 ends the road"}));
     EXPECT_FALSE(outer.Visible());
     EXPECT_FALSE(inner.Visible());
     EXPECT_FALSE(ui.WindowOf(outer)->isVisible());

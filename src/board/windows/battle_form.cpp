@@ -316,8 +316,6 @@ void BattleForm::Form_Activate() {
     d.CurrentIndex = 1;
     LoadDuelDecks();
     StartDuel();
-    // Five pieces in the opening hand win the duel there; the close has unloaded the board.
-    if (DuelIsOver()) return;
     ShowLifePoints();
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
@@ -331,7 +329,6 @@ void BattleForm::Form_Activate() {
     } else {
         d.PlayerTurnCount += 1;
         DrawCards(kPlayer, 1);
-        if (DuelIsOver()) return;
         ShowHandList();
         DialogueBox.Text = "[Draw Phase]: You have drawn " + std::to_string(1) + " card(s).";
     }
@@ -611,7 +608,7 @@ void BattleForm::PictureBox_MouseDown(int button) {
         int side = kPlayer, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);
         SpendActivatedHandCard(activated);
-        if (!DuelIsOver()) EndPlayUnlessArmed();
+        EndPlayUnlessArmed();
     }
 }
 

@@ -294,12 +294,12 @@ bool PayAttackCost(int side, int slot, bool pay) {
     }
     if (!pay || !ok) return ok;
     if (lifeCost > 0) PayLifeCost(side, lifeCost);
-    for (int k = 0; k < deckCost && DeckCount(side) > 0 && !DuelIsOver(); ++k) {
+    for (int k = 0; k < deckCost && DeckCount(side) > 0; ++k) {
         DiscardDeckTopForCost(side);
     }
     if (side == kOpponent) {
         const auto list = Duel().Summoning.SelectionList;
-        for (int i = 1; i <= 5 && !DuelIsOver(); ++i) {
+        for (int i = 1; i <= 5; ++i) {
             const int zone = list[i];
             if (zone == 0 || !Occupied(MonsterAt(kOpponent, zone))) continue;
             Announce(MonsterAt(kOpponent, zone).CardNumber,
@@ -311,8 +311,6 @@ bool PayAttackCost(int side, int slot, bool pay) {
 }
 
 void NameAttacker(int side, int slot) {
-    // A decided duel's board has closed: no attacker of it is named for the next duel to find.
-    if (DuelIsOver()) return;
     BattleState& b = Duel().Battle;
     const int id = MonsterIdAt(side, slot);
     if (side == kPlayer) {

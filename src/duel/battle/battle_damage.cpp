@@ -185,7 +185,7 @@ void Step3(DamageCall& c) {
 void Step4(DamageCall& c) {
     if (c.dealer != kPlayer) return;
     const MonsterSlot& defender = ReceiverMonster(c);
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(kPlayer, z);
         if (!FaceUp(m) || m.EffectCode != 977_fx) continue;
         if (DealerZone(c) == 0 || !HasPiercing(kPlayer, DealerZone(c)) ||
@@ -194,7 +194,7 @@ void Step4(DamageCall& c) {
         Announce(m.CardNumber, "Your card's effect is triggered!", "Triggered Effect");
         const int drawn = DrawAndCount(kPlayer, m.Param4);
         const int discards = HalfToEven(drawn);
-        for (int i = 0; i < discards && !DuelIsOver(); ++i) {
+        for (int i = 0; i < discards; ++i) {
             if (HandCount(kPlayer) <= 0) continue;
             Duel().PendingEffect.ArmedCode = 977_fx;
             ShowDiscardFormForCost();
@@ -294,7 +294,7 @@ void After1(const DamageCall& c) {
 // The computer's draw card for a piercing monster against a defender: draw, then discard half.
 void After2(const DamageCall& c) {
     if (c.dealer != kOpponent) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(kOpponent, z);
         if (!FaceUp(m) || m.EffectCode != 977_fx) continue;
         const MonsterSlot& defender = ReceiverMonster(c);
@@ -303,13 +303,13 @@ void After2(const DamageCall& c) {
             continue;
         Announce(m.CardNumber, "Your opponent's card's effect is triggered!", "Triggered Effect");
         int discards = HalfToEven(DrawAndCount(kOpponent, m.Param4));
-        if (!DuelIsOver()) OppDiscardCards(discards);
+        OppDiscardCards(discards);
     }
 }
 
 // The dealer's equipment that gains the damage back.
 void After3(const DamageCall& c) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
         if (!FaceUp(m) || m.EffectCode != 608_fx || DealerZone(c) == 0 ||
             !BoundTo(m, c.dealer, c.slot))
@@ -321,7 +321,7 @@ void After3(const DamageCall& c) {
 
 // The dealer's burn card for monsters of one Sub-Type.
 void After4(const DamageCall& c) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
         if (!FaceUp(m) || m.EffectCode != 974_fx || DealerZone(c) == 0 ||
             m.Param1 != Dealing(c).SubType)
@@ -362,7 +362,7 @@ void GainFromZone(const DamageCall& c, int zone) {
 
 // The dealer's Magic/Trap cards, Set or face up, that react to the damage.
 void After5(const DamageCall& c) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
         if (m.CardNumber == 0) continue;
         if (m.EffectCode == 157_fx) {
@@ -388,7 +388,7 @@ void RemoveMonsterCards(int side, PileKind kind) {
 // The receiver's Set card answering a large damage: the monster cards of both decks and both
 // Cemeteries leave the game.
 void After6(const DamageCall& c) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
         if (!IsSetCard(m) || m.EffectCode != 869_fx) continue;
         const int card = m.CardNumber;
@@ -413,7 +413,7 @@ void After6(const DamageCall& c) {
 void After7(const DamageCall& c) {
     if (c.attackingSide != c.dealer) return;
     const PileRef hand = HandPile(c.dealer);
-    for (int i = 1; i <= hand.Count() && !DuelIsOver();) {
+    for (int i = 1; i <= hand.Count();) {
         const int card = hand[i];
         if (Card(card).EffectCode != 157_fx || !CanActivateCard(c.dealer, Card(card).Class, 0)) {
             ++i;
@@ -461,14 +461,13 @@ void DealBattleDamage(int damagingSide, int damagingSlot, const HeldMonster& dea
     // brought into its zone deals none in its place.
     for (DamageStep step : {&Step1, &Step2, &Step3, &Step4, &Step5, &Step6}) {
         step(c);
-        if (DuelIsOver() || DealerLeft(c)) return;
+        if (DealerLeft(c)) return;
     }
     // Cancelled or reduced away: no Life Points are lost and nothing reacts.
     if (c.damage <= 0) return;
     Step8(c);
     Step9(c);
     for (AfterStep step : {&After1, &After2, &After3, &After4, &After5, &After6, &After7}) {
-        if (DuelIsOver()) return;
         step(c);
     }
 }

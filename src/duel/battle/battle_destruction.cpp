@@ -13,7 +13,7 @@ namespace {
 // One pass over the cards equipped to the judged monster; the late pass takes the equipment
 // that is given up only after every substitute.
 void EquipmentPass(battle::DestructionCall& call, bool late) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& card = MagicTrapAt(call.side, z);
         if (!Occupied(card) || !BoundTo(card, call.side, call.slot)) continue;
         if ((card.EffectCode == 1012_fx) != late) continue;

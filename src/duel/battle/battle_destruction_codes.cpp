@@ -33,7 +33,7 @@ void CannotBeDestroyed(DestructionCall& c) {
 // The monsters it absorbed, held as monster cards in its side's Magic/Trap zones, go instead.
 void AbsorbedMonsters(DestructionCall& c) {
     if (!RealBattle(c)) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& card = MagicTrapAt(c.side, z);
         if (!Occupied(card) || !BoundTo(card, c.side, c.slot) ||
             Card(card.CardNumber).Class != kClassMonster)
@@ -119,7 +119,7 @@ void PlayerSubstitute(DestructionCall& c) {
     // the other side count as monsters) ends the offer, and the monster goes.
     for (;;) {
         const int outcome = OfferSubstitutes(c);
-        if (DuelIsOver() || outcome < 0) return;
+        if (outcome < 0) return;
         if (outcome > 0) {
             c.answer = 0;
             return;

@@ -309,7 +309,7 @@ const std::vector<VictoryEntry>& DefenderWinsAtAttackList() {
 
 void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, int side) {
     for (const FxRow<PlayerAttackHandler>& row : table.Rows()) {
-        if (c.ended || DuelIsOver()) return;
+        if (c.ended) return;
         PlayerAttackHandler handler = side == kPlayer ? row.player : row.computer;
         if (!handler) continue;
         c.code = row.code;
@@ -320,7 +320,7 @@ void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, i
 void RunRows(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c) {
     for (const FxRow<PlayerAttackHandler>& row : table.Rows()) {
         for (int side : {kPlayer, kOpponent}) {
-            if (c.ended || DuelIsOver()) return;
+            if (c.ended) return;
             PlayerAttackHandler handler = side == kPlayer ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;

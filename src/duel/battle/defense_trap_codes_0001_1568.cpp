@@ -65,8 +65,7 @@ void WipeField(DefenseTrapCall& c, int cause) {
     DestroyAllMonsters(c.attackingSide, cause);
     EndActing(c);
     const MagicTrapSlot& mt = AnswerCard(c);
-    if (cause == 336_fx && !DuelIsOver())
-        InflictDamage(c.attackingSide, mt.Param1, {.source = c.side});
+    if (cause == 336_fx) InflictDamage(c.attackingSide, mt.Param1, {.source = c.side});
     StopAttack();
     UseUp(c);
 }
@@ -137,8 +136,8 @@ void Answer81(DefenseTrapCall& c) {
     Announce(AnswerCard(c).CardNumber, std::to_string(n) + " damage is done to each player!",
              IsPlayers(c) ? "Effect" : "Trap Activation");
     InflictDamage(kPlayer, n, {.source = c.side});
-    if (!DuelIsOver()) InflictDamage(kOpponent, n, {.source = c.side});
-    if (!DuelIsOver()) DestroyAttacker(c);
+    InflictDamage(kOpponent, n, {.source = c.side});
+    DestroyAttacker(c);
     UseUp(c);
 }
 
@@ -153,7 +152,6 @@ void PlayerDiscardsOne() {
                 DiscardHandCard(kPlayer, card, position);
                 return;
             }
-            if (DuelIsOver()) return;
         }
     }
 }
@@ -179,7 +177,7 @@ void Answer542(DefenseTrapCall& c) {
     if (!AttackerThere(c) || HandCount(c.side) < discards) return;
     const Offer offer{.announcement = Announcement::This, .title = "Confirmation", .turnUp = false};
     if (!MayActivate(c) || !Propose(c, offer)) return;
-    for (int k = 0; k < discards && !DuelIsOver(); ++k) {
+    for (int k = 0; k < discards; ++k) {
         if (IsPlayers(c)) {
             PlayerDiscardsOne();
         } else {
@@ -243,7 +241,7 @@ void Answer1210(DefenseTrapCall& c) {
     DestroyMonster(c.attackingSide, AttackerZone(c));
     DestroyMonster(c.side, TargetZone(c));
     EndActing(c);
-    if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, {.source = c.side});
+    InflictDamage(c.attackingSide, mt.Param2, {.source = c.side});
     d.ResponseEvent = 0;
     UseUp(c);
 }
@@ -513,7 +511,7 @@ void Answer255(DefenseTrapCall& c) {
     if (!Unanswered(c)) return;
     const int chosen =
         ChooseZone(c.attackingSide, &OtherThanAttacker, c, "Choose this monster?", "Effect");
-    if (chosen != 0 && AttackerThere(c) && !DuelIsOver()) FightOwnSide(c, chosen);
+    if (chosen != 0 && AttackerThere(c)) FightOwnSide(c, chosen);
     StopAttack();
     UseUp(c);
 }
@@ -542,7 +540,7 @@ int FirstFit(const DefenseTrapCall& c, bool (*fits)(const DefenseTrapCall&, int)
 void PurgeField(const DefenseTrapCall& c) {
     const int other = c.attackingSide;
     BeginActing(c);
-    for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+    for (int zone = 1; zone <= 5; ++zone) {
         const MonsterSlot& m = MonsterAt(other, zone);
         if (!Occupied(m)) continue;
         if (IsPlayers(c)) {
@@ -562,7 +560,7 @@ void PurgeHand(const DefenseTrapCall& c) {
                              : Strong(c)  ? "Your discard discard this card."
                                           : "Your discard this card.";
     int position = 1;
-    while (position <= HandCount(other) && !DuelIsOver()) {
+    while (position <= HandCount(other)) {
         const int card = HandPile(other)[position];
         if (card > 0 && Card(card).Class == kClassMonster &&
             Passes(c, Card(card).Attack, Rec(c).Param2)) {
@@ -590,7 +588,7 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
     // No fit monster stands any more when the Sacrifice is chosen: there is no price to pay, and
     // the card is spent without effect.
     if (chosen == 0) {
-        if (!DuelIsOver()) UseUp(c);
+        UseUp(c);
         return;
     }
     if (!IsPlayers(c)) {
@@ -799,7 +797,7 @@ void Answer1004(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, ThisCard("Card Activation", false))) return;
     int chosen = 0;
     if (IsPlayers(c)) {
-        for (int k = 0; k < discards && !DuelIsOver(); ++k) ShowDiscardFormForCost();
+        for (int k = 0; k < discards; ++k) ShowDiscardFormForCost();
         // A monster that only counts as the key card may be given when no zone holds the card
         // itself.
         chosen = ChooseZone(kPlayer,
@@ -813,7 +811,6 @@ void Answer1004(DefenseTrapCall& c) {
                  "Effect");
     }
     if (chosen != 0) DestroyMonsterByEffect(c.side, chosen, Cause::ByEffect);
-    if (DuelIsOver()) return;
     CheckTrapResponse(OtherSide(c.side), Card(Rec(c).CardNumber).Class, 0);
     // Negated: the discards and the Sacrifice are spent, and the card stays where it is.
     if (Duel().EffectNegated != 0) return;
@@ -865,7 +862,7 @@ Pile PlayerPile(int card, bool cemeteryToo) {
                          "Confirmation"))
                 return Pile::Cemetery;
         }
-        if (!any || DuelIsOver()) return Pile::None;
+        if (!any) return Pile::None;
     }
 }
 
@@ -896,7 +893,7 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
     for (int zone = 1; zone <= 5; ++zone) fitting += FitForSummonSacrifice(c, zone) ? 1 : 0;
     if (!AnswerIsSet(c) || fitting < needed) return;
     if (!Propose(c, ThisCard("Card Activation", false))) return;
-    for (int k = 0; k < std::min(fitting, needed) && !DuelIsOver(); ++k) {
+    for (int k = 0; k < std::min(fitting, needed); ++k) {
         int zone = 0;
         if (IsPlayers(c)) {
             zone = ChooseZone(kPlayer, &FitForSummonSacrifice, c, "Sacrifice this card?",
@@ -910,7 +907,6 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
         if (zone == 0) break;
         DestroyMonsterByEffect(c.side, zone, Cause::ByEffect);
     }
-    if (DuelIsOver()) return;
     // With no free zone the card would have nowhere to go; it stays in its pile.
     const Pile pile = FindFreeMonsterSlot(c.side) == 0 ? Pile::None
                       : IsPlayers(c)                   ? PlayerPile(card, cemeteryToo)

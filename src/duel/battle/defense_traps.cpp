@@ -89,7 +89,6 @@ int ChooseZone(int side, bool (*fits)(const DefenseTrapCall&, int), const Defens
             const MonsterSlot& m = MonsterAt(side, zone);
             const int shown = side != kPlayer && m.FaceDown == 1 ? -1 : m.CardNumber;
             if (AskYesNo(shown, text, title)) return zone;
-            if (DuelIsOver()) return 0;
         }
         if (!any) return 0;
     }
@@ -131,7 +130,7 @@ bool OfferZone(DefenseTrapCall& c, const std::vector<DefenseTrapTest>& order) {
 void Step1Lasting(DefenseTrapCall& c) {
     const auto handler = battle::DefenseTrapTable().For(c.side, battle::kLastingAnswerCode);
     if (handler == nullptr) return;
-    for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+    for (int zone = 1; zone <= 5; ++zone) {
         const MagicTrapSlot& mt = MagicTrapAt(c.side, zone);
         if (!Occupied(mt) || mt.EffectCode != battle::kLastingAnswerCode) continue;
         c.zone = zone;
@@ -142,7 +141,7 @@ void Step1Lasting(DefenseTrapCall& c) {
 
 // 2. The Set cards, zone by zone in the side's order of codes.
 void Step2Zones(DefenseTrapCall& c, const std::vector<DefenseTrapTest>& order) {
-    for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+    for (int zone = 1; zone <= 5; ++zone) {
         c.zone = zone;
         c.endsPass = false;
         if (OfferZone(c, order)) return;
@@ -154,7 +153,7 @@ void Step3Hand(DefenseTrapCall& c) {
     const auto handler = battle::DefenseTrapTable().For(c.side, battle::kHandAnswerCode);
     if (handler == nullptr) return;
     const int count = HandCount(c.side);
-    for (int position = 1; position <= count && !DuelIsOver(); ++position) {
+    for (int position = 1; position <= count; ++position) {
         if (!Live() || Duel().Battle.DirectAttack != -1) return;
         if (position > HandCount(c.side)) return;
         const int card = HandPile(c.side)[position];
@@ -177,7 +176,7 @@ void DefenseTraps(int side, const HeldMonster& attacker, HeldMonster& target, in
     Step1Lasting(c);
     if (attackingSide == OtherSide(side)) {
         Step2Zones(c, order);
-        if (!DuelIsOver()) Step3Hand(c);
+        Step3Hand(c);
     }
     targetSlot = c.targetSlot;
     target = c.target;

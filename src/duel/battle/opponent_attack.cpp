@@ -79,7 +79,7 @@ long long HalfToEven(long long value) {
 void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c) {
     for (const FxRow<OppAttackHandler>& row : table.Rows()) {
         for (int side : {kOpponent, kPlayer}) {
-            if (c.ended || DuelIsOver()) return;
+            if (c.ended) return;
             const OppAttackHandler handler = side == kPlayer ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;
@@ -89,7 +89,7 @@ void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c) {
 }
 
 bool RunCode(const FxTable<OppAttackHandler>& table, int side, int code, OppAttackCall& c) {
-    if (c.ended || DuelIsOver()) return false;
+    if (c.ended) return false;
     const OppAttackHandler handler = table.For(side, code);
     if (!handler) return false;
     c.code = code;
@@ -148,7 +148,7 @@ void Step2(OppAttackCall& c) {
     RunRows(battle::OppDeclarationTable(), c);
     if (AttackerHere(c) && Attacker(c).EffectFlag == 1) c.direct = 1;
     if (d.OppPhase != Phase::Battle) b.AttackInProgress = 0;
-    if (b.AttackInProgress != 1 || DuelIsOver()) return;
+    if (b.AttackInProgress != 1) return;
     // The turn's most frequent box: its text is composed in a buffer kept from one attack to
     // the next (the game's, written before each read).
     static std::string text;
@@ -186,7 +186,7 @@ bool AnswersUnopposed(int code) {
 // 4 and 5. The player's monster count noted, then the player's Set answers.
 void Step4And5(OppAttackCall& c) {
     Duel().Battle.PlayerMonsterCountNoted = CountMonsters(kPlayer);
-    if (DuelIsOver() || AnswersUnopposed(AttackerZoneCode(c))) return;
+    if (AnswersUnopposed(AttackerZoneCode(c))) return;
     TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
     const int target = c.target.id;
     PlayerDefenseTraps(c.attacker, c.target, c.targetSlot);
@@ -221,12 +221,12 @@ void Step6(OppAttackCall& c) {
         RefreshBoard(Redraw::MagicTrapZones);
     }
     RunRows(battle::OppRevealTable(), c);
-    if (!DuelIsOver()) ACounterRule(c);
+    ACounterRule(c);
 }
 
 // 7. The cards usable in any battle.
 void Step7(OppAttackCall& c) {
-    if (Duel().Battle.AttackInProgress != 1 || DuelIsOver()) return;
+    if (Duel().Battle.AttackInProgress != 1) return;
     OppBattleTraps(kOpponent, c.attacker, c.target);
     if (!AnswersUnopposed(AttackerZoneCode(c))) PlayerBattleTraps(kOpponent, c.attacker, c.target);
 }
@@ -264,11 +264,11 @@ void EquipmentModifiers(OppAttackCall& c) {
 // 9. Whether the damage step comes, and the modifiers before the blow.
 bool Step9(OppAttackCall& c) {
     if (!AttackerHere(c) || Attacker(c).Position != 0) return false;
-    if (Duel().Battle.AttackInProgress != 1 || DuelIsOver()) return false;
+    if (Duel().Battle.AttackInProgress != 1) return false;
     if (!Attacker(c).AttackName.empty()) c.title = Attacker(c).AttackName;
     EquipmentModifiers(c);
     RunRows(battle::OppDamageStepTable(), c);
-    return AttackerHere(c) && !DuelIsOver();
+    return AttackerHere(c);
 }
 
 // 10. The direct attack. It leaves the computer's attack-lending card alone: the card's one
@@ -282,7 +282,6 @@ void Step10(OppAttackCall& c) {
                  " damage!",
              c.title);
     BattleDamageTriggers(c.attacker, attack, kOpponent, 0);
-    if (DuelIsOver()) return;
     EmptyFieldTraps(kPlayer, 1157_fx);
     if (AttackerHere(c))
         RunCode(battle::OppDirectAttackTable(), kOpponent, Attacker(c).EffectCode, c);
@@ -322,7 +321,7 @@ void RunList(OppAttackCall& c, const FxTable<battle::OppAttackHandler>& table,
     c.actingSlot = slot;
     c.otherSlot = otherSlot;
     for (const OppListEntry& entry : order) {
-        if (DuelIsOver() || !Held(c, side).Stands()) return;
+        if (!Held(c, side).Stands()) return;
         c.actingCard = MonsterAt(side, slot).CardNumber;
         int code = Card(c.actingCard).EffectCode;
         if (entry.other)
@@ -362,7 +361,7 @@ void ReverseNegation(OppAttackCall& c) {
 // 13b. The loser destroyed by the winner, and the victory list of the outcome.
 void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, P outcome) {
     DuelState& d = Duel();
-    if (!Held(c, loserSide).Stands() || DuelIsOver()) return;
+    if (!Held(c, loserSide).Stands()) return;
     const int winnerSide = OtherSide(loserSide);
     d.AttackResolving = -1;
     // Only the winner itself, while it stands: a monster that came into its zone won nothing.
@@ -460,10 +459,9 @@ void Outcome13_1(OppAttackCall& c) {
                        "It is prevented from being destroyed, and you both lose " +
                            std::to_string(c.difference) + " Life Points instead!");
         InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
-        if (!DuelIsOver())
-            InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
-        if (!DuelIsOver()) DestroyMagicTrap(kPlayer, zone);
-        if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
+        InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
+        DestroyMagicTrap(kPlayer, zone);
+        RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (TargetCardCode(c) == 480_fx) {
@@ -472,7 +470,7 @@ void Outcome13_1(OppAttackCall& c) {
     } else if (!TargetBlocksDamage(c)) {
         BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.targetSlot);
     }
-    if (DuelIsOver() || !Beaten(c, kPlayer, c.targetSlot, c.attackerSlot)) return;
+    if (!Beaten(c, kPlayer, c.targetSlot, c.attackerSlot)) return;
     if (AttackerCardCode(c) == 254_fx) {
         BanishBeatenTarget(c);
         Closing(c, kOpponent, c.attackerSlot, c.targetSlot, OnlyBaseLoss());
@@ -480,10 +478,10 @@ void Outcome13_1(OppAttackCall& c) {
     }
     if (c.removeDefender && TargetHere(c)) {
         RemoveTarget(c, "Triggered Effect", true);
-        if (AttackerCardCode(c) == 505_fx && !DuelIsOver() && AttackerHere(c))
+        if (AttackerCardCode(c) == 505_fx && AttackerHere(c))
             MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
     }
-    if (c.removeAttacker && !DuelIsOver()) RemoveAttacker(c, "Triggered Effect", true);
+    if (c.removeAttacker) RemoveAttacker(c, "Triggered Effect", true);
     Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, P::kAttackerWins);
     ReverseNegation(c);
     AttackerClosing(c, P::kAttackerWins);
@@ -519,7 +517,7 @@ void Outcome13_2(OppAttackCall& c) {
     }
     // Then the attacker, judged even when the defender's turn has already taken it away: the
     // defender's own removal follows from that judgement.
-    if (DuelIsOver() || !ResolveBattleDestruction(kOpponent, c.attackerSlot, c.targetSlot)) return;
+    if (!ResolveBattleDestruction(kOpponent, c.attackerSlot, c.targetSlot)) return;
     if (c.removeDefender) {
         if (TargetHere(c)) RemoveMonsterFromGame(kPlayer, c.targetSlot);
         return;
@@ -540,18 +538,17 @@ void Outcome13_3(OppAttackCall& c) {
                        "It is prevented from being destroyed, and you both lose " +
                            std::to_string(c.difference) + " Life Points instead!");
         InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
-        if (!DuelIsOver())
-            InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
-        if (!DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
-        if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
+        InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
+        DestroyMagicTrap(kOpponent, zone);
+        RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     DamageBack(c);
-    if (DuelIsOver() || !Beaten(c, kOpponent, c.attackerSlot, c.targetSlot)) return;
+    if (!Beaten(c, kOpponent, c.attackerSlot, c.targetSlot)) return;
     if (c.removeDefender) RemoveTarget(c, "Effect", false);
     if (c.removeAttacker && AttackerHere(c)) {
         RemoveMonsterFromGame(kOpponent, c.attackerSlot);
-        if (TargetCardCode(c) == 505_fx && TargetHere(c) && !DuelIsOver())
+        if (TargetCardCode(c) == 505_fx && TargetHere(c))
             MonsterEffect(kPlayer, 505_fx, c.targetSlot, c.attackerSlot, c.defenderCard);
         Closing(c, kPlayer, c.targetSlot, c.attackerSlot, OnlyBaseLoss());
         return;
@@ -572,7 +569,6 @@ void Outcome13_5(OppAttackCall& c) {
     }
     if (c.piercing && !TargetBlocksDamage(c))
         BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.targetSlot);
-    if (DuelIsOver()) return;
     if (TargetHere(c) && !ResolveBattleDestruction(kPlayer, c.targetSlot, c.attackerSlot)) {
         if (TargetHere(c))
             Announce(Target(c).CardNumber, "Your Monster is not destroyed!", "Effect");
@@ -583,7 +579,7 @@ void Outcome13_5(OppAttackCall& c) {
     if (c.removeDefender) {
         if (TargetHere(c)) {
             RemoveMonsterFromGame(kPlayer, c.targetSlot);
-            if (AttackerCardCode(c) == 505_fx && AttackerHere(c) && !DuelIsOver())
+            if (AttackerCardCode(c) == 505_fx && AttackerHere(c))
                 MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
         }
         AttackerClosing(c, P::kAttackerBreaksDefence);
@@ -610,9 +606,8 @@ void Outcome13_6(OppAttackCall& c) {
         Announce(0, "Your Monster defends!", "Battle");
         DamageBack(c);
     }
-    if (DuelIsOver()) return;
     if (c.removeDefender) RemoveTarget(c, "Effect", false);
-    if (c.removeAttacker && !DuelIsOver()) RemoveAttacker(c, "Effect", false);
+    if (c.removeAttacker) RemoveAttacker(c, "Effect", false);
 }
 
 // --- 11 and 12. The monster battle -------------------------------------------------------------
@@ -633,22 +628,18 @@ void BattleValues(OppAttackCall& c, int position) {
 }
 
 void AttackTriggerChecks(OppAttackCall& c) {
-    if (DuelIsOver()) return;
     // The fighters' zones only while they stand: a monster that came into the attacker's zone
     // since is not sent back for it.
     const int attacker = c.attacker.ZoneNow();
     const int target = c.target.ZoneNow();
     CheckAttackTriggerEffect(kOpponent, c.attackerCard, attacker, target);
-    if (DuelIsOver()) return;
     CheckAttackTriggerEffect(kPlayer, c.defenderCard, attacker, target);
 }
 
 // 11. The defender in attack position.
 void Step11AttackPosition(OppAttackCall& c) {
     BattleValues(c, kAttackPosition);
-    if (DuelIsOver()) return;
     Removals(c, P::kBeforeAttackPosition);
-    if (DuelIsOver()) return;
     if (c.difference > 0) {
         Outcome13_1(c);
     } else if (c.difference == 0) {
@@ -703,9 +694,7 @@ void WearingDown(OppAttackCall& c) {
 // 12. The defender in defence position.
 void Step12DefencePosition(OppAttackCall& c) {
     BattleValues(c, kDefencePosition);
-    if (DuelIsOver()) return;
     Removals(c, P::kBeforeDefencePosition);
-    if (DuelIsOver()) return;
     Pierces(c);
     if (c.difference >= 1) {
         Outcome13_5(c);
@@ -713,7 +702,7 @@ void Step12DefencePosition(OppAttackCall& c) {
         Outcome13_6(c);
     }
     AttackTriggerChecks(c);
-    if (!DuelIsOver()) WearingDown(c);
+    WearingDown(c);
 }
 
 // 11. The opening of the monster battle, the block by the target's position, then 13.4.
@@ -722,7 +711,7 @@ void Step11(OppAttackCall& c) {
     Target(c).AttackedThisTurn = 1;
     Attacker(c).AttackedTarget[c.targetSlot] = 1;
     RunRows(battle::OppBattleOpeningTable(), c);
-    if (DuelIsOver() || !AttackerHere(c) || !TargetHere(c)) return;
+    if (!AttackerHere(c) || !TargetHere(c)) return;
     c.attackerATK = Attacker(c).CurrentAttack;
     c.attackerDEF = Attacker(c).CurrentDefense;
     c.defenderATK = Target(c).CurrentAttack;
@@ -737,29 +726,29 @@ void Step11(OppAttackCall& c) {
 void Step14(OppAttackCall& c) {
     DuelState& d = Duel();
     RunRows(battle::OppAfterBattleTable(), c);
-    if (c.destroyAttackerAfter && AttackerHere(c) && !DuelIsOver()) {
+    if (c.destroyAttackerAfter && AttackerHere(c)) {
         Announce(Attacker(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
         DestroyMonster(kOpponent, c.attackerSlot);
     }
-    if (c.destroyDefenderAfter && TargetHere(c) && !DuelIsOver()) {
+    if (c.destroyDefenderAfter && TargetHere(c)) {
         Announce(Target(c).CardNumber, "Your Monster is destroyed!", "Effect");
         DestroyMonster(kPlayer, c.targetSlot);
     }
-    if (c.counterAttack && TargetHere(c) && !DuelIsOver()) {
+    if (c.counterAttack && TargetHere(c)) {
         PlayerMonsterAttack(c.targetSlot, {.direct = 1});
     }
     d.AttackDeclared = 0;
     if (c.revealed && d.Battle.AttackInProgress == 1 && d.AttackResolving == -1 &&
-        c.defenderCard > 0 && !DuelIsOver()) {
+        c.defenderCard > 0) {
         // The target's zone only while it stands there: a monster that came into it since was
         // not the one turned up.
         ReverseEffects(kPlayer, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,
                        c.target.ZoneNow(), c.defenderCard);
-        if (!DuelIsOver()) RefreshBoard();
+        RefreshBoard();
     }
     ApplyContinuousBoosts();
     d.AttackResolving = 0;
-    if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The early end leaves nothing half-open behind it for a later destruction in this phase.
@@ -789,7 +778,7 @@ void OpponentMonsterAttack(int attackerSlot, int targetSlot, int direct) {
         return;
     }
     Step4And5(c);
-    if (AttackerHere(c) && Duel().Battle.AttackInProgress == 1 && !DuelIsOver()) {
+    if (AttackerHere(c) && Duel().Battle.AttackInProgress == 1) {
         Step6(c);
         Step7(c);
     }

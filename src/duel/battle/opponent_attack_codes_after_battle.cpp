@@ -70,8 +70,8 @@ void SweepsTheField(OppAttackCall& c) {  // 387
     }
     const int cost = AttackerHere(c) ? Attacker(c).Param1 : 0;
     if (cost > 0) InflictDamage(kOpponent, cost, {.source = kOpponent});
-    if (AttackerHere(c) && !DuelIsOver()) DestroyMonster(kOpponent, c.attackerSlot);
-    if (!DuelIsOver()) RefreshBoard();
+    if (AttackerHere(c)) DestroyMonster(kOpponent, c.attackerSlot);
+    RefreshBoard();
 }
 
 }  // namespace

@@ -67,7 +67,6 @@ void CloseEarly() {
 void RunCodes(const FxTable<battle::PlayerAttackHandler>& table, PlayerAttackCall& c, int side,
               std::initializer_list<int> codes) {
     for (int code : codes) {
-        if (DuelIsOver()) return;
         if (battle::PlayerAttackHandler handler = table.For(side, code)) {
             c.code = code;
             handler(c);
@@ -120,7 +119,6 @@ void Step2(PlayerAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
     battle::RunRows(battle::DeclarationTable(), c);
-    if (DuelIsOver()) return;
     if (AttackerPresent(c) && Attacker(c).EffectFlag == 1) c.direct = 1;
     if (d.Phase != Phase::Battle) b.AttackInProgress = 0;
     if (!InProgress()) return;
@@ -160,7 +158,7 @@ void Step5(PlayerAttackCall& c) {
     if (!AnswersUnopposed(AttackerZoneCode(c))) {
         TriggerSetCards(kOpponent, 234_fx, 0, SetOffer::First);
         const int target = c.target.id;
-        if (!DuelIsOver()) OppDefenseTraps(c.attacker, c.target, c.targetSlot);
+        OppDefenseTraps(c.attacker, c.target, c.targetSlot);
         if (c.target.id != target) {
             c.defenderCard = c.target.card;
             c.targetKnown = KnownMonster{};
@@ -194,7 +192,6 @@ void Step6(PlayerAttackCall& c) {
     if (TargetPresent(c)) Target(c).FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
     if (c.revealed) battle::RunColumn(battle::RevealTable(), c, kOpponent);
-    if (DuelIsOver()) return;
     d.MenuSide = kOpponent;
     d.MenuSlot = c.targetSlot;
     if (TargetPresent(c))
@@ -202,13 +199,12 @@ void Step6(PlayerAttackCall& c) {
     d.MenuSide = 0;
     d.MenuSlot = 0;
     battle::RunRows(battle::AfterRevealTable(), c);
-    if (!DuelIsOver()) Step6Counters(c);
+    Step6Counters(c);
 }
 
 void Step7(PlayerAttackCall& c) {
     PlayerBattleTraps(kPlayer, c.attacker, c.target);
-    if (!DuelIsOver() && !AnswersUnopposed(AttackerZoneCode(c)))
-        OppBattleTraps(kPlayer, c.attacker, c.target);
+    if (!AnswersUnopposed(AttackerZoneCode(c))) OppBattleTraps(kPlayer, c.attacker, c.target);
 }
 
 // --- 8. The replay rule: true when the battle stops here ------------------------------------
@@ -230,12 +226,12 @@ bool Step9(PlayerAttackCall& c) {
     if (!AttackerPresent(c)) return false;
     const MonsterSlot& a = Attacker(c);
     if (a.Position != 0 && a.EffectCode != 319_fx && a.EffectCode != 1062_fx) return false;
-    if (!InProgress() || DuelIsOver()) return false;
+    if (!InProgress()) return false;
     if (!a.AttackName.empty()) c.title = a.AttackName;
     battle::RunRows(battle::DamageStepModifierTable(), c);
     // The modifiers open windows: an attacker that left in one (a monster that came into its
     // zone is not it) fights nothing, as on the computer's road.
-    return !DuelIsOver() && AttackerPresent(c);
+    return AttackerPresent(c);
 }
 
 // --- 10. Direct attack ----------------------------------------------------------------------
@@ -244,7 +240,6 @@ void Step10(PlayerAttackCall& c) {
     Announce(c.attackerCard,
              "Your " + CardName(c.attackerCard) + " attacks your opponent directly!", c.title);
     BattleDamageTriggers(c.attacker, battle::KnownFighter(c, kPlayer).attack, kPlayer, 0);
-    if (DuelIsOver()) return;
     EmptyFieldTraps(kOpponent, 1157_fx);
     battle::RunColumn(battle::DirectAttackTable(), c, kPlayer);
 }
@@ -279,7 +274,6 @@ std::string ShieldTitle(int card) {
 void RunClosing(PlayerAttackCall& c) {
     const bool costLast = c.outcome == O::DefenderWinsAtAttack;
     for (const auto& row : battle::ClosingTable().Rows()) {
-        if (DuelIsOver()) return;
         if (costLast && row.code == 345_fx) continue;
         if (battle::PlayerAttackHandler h = c.winnerSide == kPlayer ? row.player : row.computer) {
             c.code = row.code;
@@ -291,7 +285,6 @@ void RunClosing(PlayerAttackCall& c) {
 
 void RunVictoryList(PlayerAttackCall& c, const std::vector<battle::VictoryEntry>& list) {
     for (const battle::VictoryEntry& entry : list) {
-        if (DuelIsOver()) return;
         if (battle::PlayerAttackHandler h = battle::VictoryTable().For(c.winnerSide, entry.code)) {
             c.code = entry.code;
             c.passesLoser = entry.passesLoser;
@@ -389,7 +382,6 @@ void Step13AttackerWins(PlayerAttackCall& c) {
                 ShieldTitle(c.defenderCard));
             InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
             InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
-            if (DuelIsOver()) return;
             DestroyMagicTrap(kOpponent, zone);
             RefreshBoard(Redraw::MagicTrapZones);
             return;
@@ -401,7 +393,7 @@ void Step13AttackerWins(PlayerAttackCall& c) {
     } else if (!NoBattleDamage(TargetZoneCode(c))) {
         BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.targetSlot);
     }
-    if (DuelIsOver() || !Beaten(c, kOpponent)) return;
+    if (!Beaten(c, kOpponent)) return;
     if (c.removeAttacker && AttackerPresent(c)) {
         Announce(0, "Your Monster is removed from the game!", "Effect");
         RemoveMonsterFromGame(kPlayer, c.attackerSlot);
@@ -437,7 +429,7 @@ void Step13Equal(PlayerAttackCall& c) {
             Step13b(c, kOpponent, battle::EqualDefendersList());
         }
     }
-    if (DuelIsOver() || !Beaten(c, kOpponent)) return;
+    if (!Beaten(c, kOpponent)) return;
     if (c.removeDefender) {
         RemoveMonsterFromGame(kOpponent, c.targetSlot);
         return;
@@ -465,11 +457,10 @@ void Step13DefenderWins(PlayerAttackCall& c) {
                 ShieldTitle(c.attackerCard));
             InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
             RefreshBoard(Redraw::MagicTrapZones);
-            if (DuelIsOver()) return;
         }
     }
     DamageBack(c);
-    if (DuelIsOver() || !Beaten(c, kPlayer)) return;
+    if (!Beaten(c, kPlayer)) return;
     if (c.removeDefender && TargetPresent(c)) {
         Announce(0, "Your opponent's Monster is removed from the game!", "Effect");
         RemoveMonsterFromGame(kOpponent, c.targetSlot);
@@ -510,13 +501,12 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
         // The winner's own: a monster that came into its zone as the loser went won nothing.
         if (CardCode(c.attackerCard) == 505_fx && AttackerPresent(c))
             MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
-        if (!DuelIsOver()) RunClosing(c);
+        RunClosing(c);
         return;
     }
     ClearRevealedByAttacker(c);
     if (c.piercing && !NoBattleDamage(TargetZoneCode(c)))
         BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.targetSlot);
-    if (DuelIsOver()) return;
     if (Beaten(c, kOpponent)) {
         Step13b(c, kPlayer, battle::AttackerWinsAtDefenceList());
     } else {
@@ -548,7 +538,6 @@ void Step13DefenceHolds(PlayerAttackCall& c) {
         Announce(0, "Your opponent's Monster defends!", "Battle");
         DamageBack(c);
     }
-    if (DuelIsOver()) return;
     if (c.removeAttacker && AttackerPresent(c)) {
         Announce(0, "Your Monster is removed from the game!", "Effect");
         RemoveMonsterFromGame(kPlayer, c.attackerSlot);
@@ -576,20 +565,17 @@ void TakeDifference(PlayerAttackCall& c) {
 }
 
 void CheckBothAttackTriggers(PlayerAttackCall& c) {
-    if (DuelIsOver()) return;
     // The fighters' zones only while they stand: a monster that came into the attacker's zone
     // since is not sent back for it.
     const int attacker = c.attacker.ZoneNow();
     const int target = c.target.ZoneNow();
     CheckAttackTriggerEffect(kPlayer, c.attackerCard, attacker, target);
-    if (DuelIsOver()) return;
     CheckAttackTriggerEffect(kOpponent, c.defenderCard, attacker, target);
 }
 
 // The defender in attack position.
 void Step11(PlayerAttackCall& c) {
     TakeValues(c, kAttackPosition);
-    if (DuelIsOver()) return;
     TakeDifference(c);
     RunRemovalCodes(c, O::BeforeOutcome);
     if (c.difference > 0) {
@@ -630,7 +616,6 @@ void Step12Counters(PlayerAttackCall& c) {
 // The defender in defence position.
 void Step12(PlayerAttackCall& c) {
     TakeValues(c, kDefencePosition);
-    if (DuelIsOver()) return;
     RunRemovalCodes(c, O::BeforeOutcome);
     TakeDifference(c);
     c.piercing = PiercesDefence(c);
@@ -640,14 +625,13 @@ void Step12(PlayerAttackCall& c) {
         Step13DefenceHolds(c);
     }
     CheckBothAttackTriggers(c);
-    if (!DuelIsOver()) Step12Counters(c);
+    Step12Counters(c);
 }
 
 void Step11Opening(PlayerAttackCall& c) {
     Target(c).AttackedThisTurn = 1;
     Attacker(c).AttackedTarget[c.targetSlot] = 1;
     battle::RunColumn(battle::BattleOpeningTable(), c, kPlayer);
-    if (DuelIsOver()) return;
     c.attackerATK = Attacker(c).CurrentAttack;
     c.attackerDEF = Attacker(c).CurrentDefense;
     c.defenderATK = Target(c).CurrentAttack;
@@ -663,34 +647,31 @@ void Step11Opening(PlayerAttackCall& c) {
 
 void Step14Effects(PlayerAttackCall& c) {
     battle::RunRows(battle::AfterBattleTable(), c);
-    if (DuelIsOver()) return;
     if (c.destroyAttackerAfter && AttackerPresent(c)) {
         Announce(Attacker(c).CardNumber, "Your Monster is destroyed!", "Effect");
         DestroyMonster(kPlayer, c.attackerSlot);
     }
-    if (DuelIsOver()) return;
     if (c.destroyDefenderAfter && TargetPresent(c)) {
         Announce(Target(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
         DestroyMonster(kOpponent, c.targetSlot);
     }
-    if (c.counterAttack && TargetPresent(c) && !DuelIsOver())
-        OpponentMonsterAttack(c.targetSlot, 0, 1);
+    if (c.counterAttack && TargetPresent(c)) OpponentMonsterAttack(c.targetSlot, 0, 1);
 }
 
 void Step14(PlayerAttackCall& c) {
     DuelState& d = Duel();
-    if (!DuelIsOver()) Step14Effects(c);
+    Step14Effects(c);
     d.AttackDeclared = 0;
-    if (c.revealed && InProgress() && c.defenderCard > 0 && !DuelIsOver()) {
+    if (c.revealed && InProgress() && c.defenderCard > 0) {
         // The target's zone only while it stands there: a monster that came into it since was
         // not the one turned up.
         ReverseEffects(kOpponent, c.defenderCard, CardCode(c.defenderCard), c.attackerSlot,
                        c.target.ZoneNow(), c.defenderCard);
-        if (!DuelIsOver()) RefreshBoard();
+        RefreshBoard();
     }
     ApplyContinuousBoosts();
     d.AttackResolving = 0;
-    if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The road. Once the duel is decided nothing more acts: the steps left are skipped and only
@@ -698,24 +679,22 @@ void Step14(PlayerAttackCall& c) {
 void Road(PlayerAttackCall& c) {
     Step1(c);
     Step2(c);
-    if (!DuelIsOver()) Step3(c);
+    Step3(c);
     if (c.ended) {
         CloseEarly();
         return;
     }
-    if (!DuelIsOver()) {
-        Step4(c);
-        Step5(c);
-    }
-    if (!DuelIsOver() && AttackerPresent(c) && InProgress()) {
+    Step4(c);
+    Step5(c);
+    if (AttackerPresent(c) && InProgress()) {
         Step6(c);
-        if (!DuelIsOver()) Step7(c);
+        Step7(c);
     }
-    if (!DuelIsOver() && Step8(c)) {
+    if (Step8(c)) {
         CloseEarly();
         return;
     }
-    if (!DuelIsOver() && Step9(c)) {
+    if (Step9(c)) {
         // A target zone emptied while the opponent kept its monster count (the monster moved or
         // another took its place elsewhere) leaves nothing to fight, and no direct attack either.
         if (CountMonsters(kOpponent) == 0 || c.direct == 1) {

@@ -74,7 +74,6 @@ void SweepsTheField(PlayerAttackCall& c) {
         if (Duel().FieldCard.CardNo > 0) DestroyMagicTrap(kPlayer, kFieldCardSlot);
     }
     InflictDamage(kPlayer, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
     if (AttackerPresent(c)) DestroyMonster(kPlayer, c.attackerSlot);
     RefreshBoard();
 }

@@ -91,7 +91,7 @@ void TargetResolvesAgainstAttacker(PlayerAttackCall& c) {
 template <class Act>
 void ForEquipment(const PlayerAttackCall& c, int side, int slot, Act act) {
     if (slot < 1) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(side, z);
         if (FaceUp(e) && BoundTo(e, side, slot) && e.EffectCode == c.code) act(z);
     }

@@ -243,7 +243,6 @@ void DiscardsToStrengthen(PlayerAttackCall& c) {
         MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery});
         AddTo(Target(c).TurnAttackBonus, Card(card).Param1);
         RefreshBoard();
-        if (DuelIsOver()) return;
     }
 }
 

@@ -44,9 +44,9 @@ bool DestroyForBothPlayers(int slot) {
     }
     const int amount = m.CurrentAttack;
     InflictDamage(kOpponent, amount, {.source = kPlayer});
-    if (!DuelIsOver()) InflictDamage(kPlayer, amount, {.source = kPlayer});
-    if (!DuelIsOver()) DestroyMonster(kPlayer, slot);
-    if (!DuelIsOver()) CompletePendingEffect();
+    InflictDamage(kPlayer, amount, {.source = kPlayer});
+    DestroyMonster(kPlayer, slot);
+    CompletePendingEffect();
     return true;
 }
 
@@ -65,7 +65,7 @@ void SacrificeForAttack(int slot) {
     } else {
         EndPlay();
     }
-    if (DuelIsOver() || d.Summoning.SelectionRemaining > 0) return;
+    if (d.Summoning.SelectionRemaining > 0) return;
     EndPlay();
     if (attackerSlot < 1 || attackerSlot > 5 || !Occupied(MonsterAt(kPlayer, attackerSlot))) return;
     MonsterSlot& attacker = MonsterAt(kPlayer, attackerSlot);
@@ -132,7 +132,7 @@ bool OffersDirectAttack(int slot) {
 void RecordAttack(const HeldMonster& held, bool onMonster) {
     DuelState& d = Duel();
     const int slot = held.slot;
-    if (DuelIsOver() || !held.Stands()) return;
+    if (!held.Stands()) return;
     MonsterSlot& m = MonsterAt(kPlayer, slot);
     const int code = m.EffectCode;
     if (code == 189_fx || code == 1161_fx || code == 1339_fx) m.Param3 += 1;
@@ -160,7 +160,7 @@ void RecordAttack(const HeldMonster& held, bool onMonster) {
     } else if (d.Battle.AttackNotCounted != 0) {
         return;
     }
-    if (DuelIsOver() || !held.Stands()) return;
+    if (!held.Stands()) return;
     MonsterSlot& attacker = MonsterAt(kPlayer, slot);
     if (CanAttackAgain(attacker)) {
         if (attacker.EffectUsed == 0 || attacker.EffectUsed == 1) {
@@ -222,9 +222,8 @@ void DeclareAttack(int slot) {
         }
         able = false;
     }
-    if (!able || DuelIsOver()) return;
+    if (!able) return;
     const bool direct = OffersDirectAttack(slot);
-    if (DuelIsOver()) return;
     if (CountMonsters(kOpponent) > 0 && !direct) {
         Announce(0, "Choose a target to attack.", "Choose");
         // The attack gives up whole a play that waited for its click.
@@ -235,7 +234,6 @@ void DeclareAttack(int slot) {
         return;
     }
     PayAttackCost(kPlayer, slot, true);
-    if (DuelIsOver()) return;
     AttackDirectly(slot);
 }
 
@@ -283,7 +281,6 @@ void AttackTargetStep(int slot) {
         return;
     }
     PayAttackCost(kPlayer, attackerSlot, true);
-    if (DuelIsOver()) return;
     const HeldMonster attacker = HoldMonster(kPlayer, attackerSlot);
     PlayerMonsterAttack(attackerSlot, {.slot = slot});
     RecordAttack(attacker, true);

@@ -84,7 +84,7 @@ int TargetingClass() {
 void CompletePendingEffect(bool showFirstCard) {
     DisposeOfClickedPlay(showFirstCard);
     EndPlay();
-    if (!DuelIsOver()) RefreshBoard();
+    RefreshBoard();
 }
 
 void LosePlayedCard() {
@@ -181,7 +181,7 @@ bool DiscardsPaid(int times, const std::function<void()>& prepare) {
         if (prepare) prepare();
         const int before = d.PlayerHandCount;
         ShowDiscardFormForCost();
-        if (DuelIsOver() || d.PlayerHandCount >= before) return false;
+        if (d.PlayerHandCount >= before) return false;
     }
     return true;
 }
@@ -235,18 +235,14 @@ void SharedBurnMonster(int side, int slot) {
     }
     const int damage = m.CurrentAttack;
     InflictDamage(kOpponent, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
     InflictDamage(kPlayer, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
     DestroyMonster(side, slot);
-    if (DuelIsOver()) return;
     CompletePendingEffect();
 }
 
 void DestroyNamedMonster(int side, int slot) {
     const int card = MonsterAt(side, slot).CardNumber;
     DestroyMonster(side, slot);
-    if (DuelIsOver()) return;
     Announce(0, Whose(side) + CardName(card) + " is destroyed!");
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -254,14 +250,12 @@ void DestroyNamedMonster(int side, int slot) {
 void ReturnNamedMonster(int side, int slot) {
     const int card = MonsterAt(side, slot).CardNumber;
     ReturnMonsterToHand(side, slot);
-    if (DuelIsOver()) return;
     Announce(0, Whose(side) + CardName(card) + " is returned to its owner's hand!");
     Duel().PendingEffect.ArmedCode = 0;
 }
 
 void ExchangeMonsters(int ownZone, int theirZone) {
     DestroyMonster(kOpponent, theirZone);
-    if (DuelIsOver()) return;
     const MonsterSlot& m = MonsterAt(kPlayer, ownZone);
     if (Occupied(m)) {
         const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
@@ -269,13 +263,11 @@ void ExchangeMonsters(int ownZone, int theirZone) {
         const bool moved = PlaceAcross(
             kPlayer, ownZone,
             {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
-        if (DuelIsOver()) return;
         if (moved) {
             DestroyEquippedCards(kPlayer, ownZone, id);
             DestroyAttachedMonsters(kPlayer, ownZone);
         }
     }
-    if (DuelIsOver()) return;
     CompletePendingEffect();
 }
 
@@ -325,17 +317,16 @@ bool TargetingNegated(int slot, int cardClass) {
     DuelState& d = Duel();
     if (d.PlaySource == 1 && cardClass == kClassMagic) {
         CheckTrapResponse(kOpponent, cardClass, 0);
-        if (d.EffectNegated == 0 && !DuelIsOver() && TargetedResponses(kOpponent, slot))
-            d.EffectNegated = 1;
+        if (d.EffectNegated == 0 && TargetedResponses(kOpponent, slot)) d.EffectNegated = 1;
     } else if (d.PlaySource != 1 && (cardClass == kClassMagic || cardClass == kClassTrap)) {
         CheckTrapResponse(kOpponent, cardClass, 0);
     } else {
         return false;
     }
-    if (d.EffectNegated != 1 || DuelIsOver()) return false;
+    if (d.EffectNegated != 1) return false;
     LosePlayedCard();
     // The hand has shrunk: what its count feeds (the attack of a 389 monster) is reckoned again.
-    if (!DuelIsOver()) RefreshBoard();
+    RefreshBoard();
     return true;
 }
 
@@ -371,7 +362,6 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     if (!Occupied(MonsterAt(kOpponent, slot))) return;
     if (d.AttackDeclared == 1) {
         AttackTargetStep(slot);
-        if (DuelIsOver()) return;
     }
     // The attack may have emptied the zone: no arm acts on an empty record.
     if (d.PendingEffect.ArmedCode <= 0 || !Occupied(MonsterAt(kOpponent, slot))) return;
@@ -380,19 +370,17 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     // The window may destroy the clicked monster and bring another (or a copy) into its zone:
     // the arm acts on the monster targeted, not on the zone.
     const HeldMonster clicked = HoldMonster(kOpponent, slot);
-    if (DuelIsOver() || TargetingNegated(slot, cardClass) || DuelIsOver()) return;
+    if (TargetingNegated(slot, cardClass)) return;
     if (!clicked.Stands()) return;
     const auto arm = OppTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
     const BoundCards before = ReadBoundCards();
     if (arm != nullptr) {
         OppMonsterClickCall call{.slot = slot, .equipment = equipment};
         arm(call);
-        if (DuelIsOver()) return;
         EndPlayUnlessArmed();
     } else if (d.Phase != Phase::Battle) {
         Announce(0, "This effect not yet implemented.", "Can't");
     }
-    if (DuelIsOver()) return;
     const MonsterSlot& target = MonsterAt(kOpponent, slot);
     if (equipment && Occupied(target) && target.EffectCode == 965_fx &&
         JustEquipped(before, slot + 6)) {
@@ -410,12 +398,10 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
         if (arm != nullptr) {
             OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
             arm(call);
-            if (DuelIsOver()) return;
             EndPlayUnlessArmed();
         } else {
             Announce(0, "This effect not yet implemented.", "Not Implemented");
         }
-        if (DuelIsOver()) return;
         const MonsterSlot& target = MonsterAt(kPlayer, slot);
         if (equipment && Occupied(target) && target.EffectCode == 965_fx &&
             JustEquipped(before, slot)) {
@@ -423,7 +409,6 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
         }
         return;
     }
-    if (DuelIsOver()) return;
     // Refusing the target may have cost the monster its zone.
     const MonsterSlot& m = MonsterAt(kPlayer, slot);
     if (!Occupied(m) || m.EffectCode <= 0 || m.EffectUsed != 0 || m.FaceDown != 0) return;
@@ -435,7 +420,7 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
     StartPlayCells("A monster effect started from its zone");
     OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
     ignition(call);
-    if (!DuelIsOver()) EndPlayUnlessArmed();
+    EndPlayUnlessArmed();
 }
 
 }  // namespace
@@ -443,8 +428,6 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
 void OppMonsterClick(int slot) {
     if (!ValidSlot(slot)) return;
     OppMonsterClickSteps(slot, PlayedIsEquipment());
-    // A click that decided the duel leaves the closed board alone.
-    if (DuelIsOver()) return;
     ShowCurrentHandCard();
     DuelState& d = Duel();
     // The attack's battle and the answers to the click may have disarmed a play they are no
@@ -460,17 +443,15 @@ void OppMagicTrapClick(int slot) {
     if (ValidSlot(slot) && Occupied(MagicTrapAt(kOpponent, slot)) &&
         d.PendingEffect.ArmedCode != 0) {
         CheckTrapResponse(kOpponent, Card(PlayedCard()).Class, 0);
-        if (DuelIsOver()) return;
         if (d.EffectNegated == 1) {
             LosePlayedCard();
         } else {
             const auto arm = OppMagicTrapTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
             MagicTrapClickCall call{.side = kOpponent, .slot = slot};
             if (arm != nullptr) arm(call);
-            if (arm != nullptr && !DuelIsOver()) EndPlayUnlessArmed();
+            if (arm != nullptr) EndPlayUnlessArmed();
         }
     }
-    if (DuelIsOver()) return;
     RefreshBoard();
     if (d.PendingEffect.ArmedCode == 0) d.Play.PlayedSubKind = 0;
 }
@@ -488,12 +469,10 @@ void OwnMonsterClick(int slot) {
             d.Play.InstantMagicPlaying == -1) {
             OwnMonsterMainPhaseStep(slot, equipment);
         }
-        if (DuelIsOver()) return;
         if (d.Phase == Phase::Battle && d.Play.InstantMagicPlaying == 0 &&
             Occupied(MonsterAt(kPlayer, slot))) {
             if (BattlePhaseStep(slot)) return;
         }
-        if (DuelIsOver()) return;
         // The attack declared (or the battle it fought) may have given up the play that waited
         // for this click: it ends whole, not only its code.
         EndPlayUnlessArmed();
@@ -512,7 +491,7 @@ void OwnMagicTrapClick(int slot) {
             const auto arm = OwnMagicTrapTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
             MagicTrapClickCall call{.side = kPlayer, .slot = slot};
             if (arm != nullptr) arm(call);
-            if (arm != nullptr && !DuelIsOver()) EndPlayUnlessArmed();
+            if (arm != nullptr) EndPlayUnlessArmed();
         } else if (CanActivateCard(kPlayer, Card(card.CardNumber).Class, slot)) {
             if (card.FaceDown == 1) {
                 if (AskYesNo(card.CardNumber, "Would you like to activate the placed card?",
@@ -527,12 +506,11 @@ void OwnMagicTrapClick(int slot) {
                 if (ignition != nullptr) {
                     StartPlayCells("A face-up card's effect started");
                     ignition(call);
-                    if (!DuelIsOver()) EndPlayUnlessArmed();
+                    EndPlayUnlessArmed();
                 }
             }
         }
     }
-    if (DuelIsOver()) return;
     RefreshBoard();
 }
 
@@ -550,7 +528,6 @@ void ActivateSetCard(int slot) {
         d.CurrentMTSlot = slot;
         DoPlayEffect(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber, 0, slot);
     }
-    if (DuelIsOver()) return;
     EndPlayUnlessArmed();
     RefreshBoard();
 }

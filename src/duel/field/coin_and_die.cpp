@@ -69,7 +69,7 @@ int FlipCoin(int side) {
         bool again = PlayerRetosses();
         // The computer only undoes a toss that went the player's way.
         if (!again && side == kPlayer && heads) again = OpponentRetosses();
-        if (!again || DuelIsOver()) return heads ? 1 : 0;
+        if (!again) return heads ? 1 : 0;
     }
 }
 
@@ -79,7 +79,7 @@ int RollDie(int side, int faces) {
         const int roll = game().rng.RandomInt(faces);
         Announce(0, "The roll is a " + std::to_string(roll) + "!", "Die Roll");
         bool again = false;
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5; ++z) {
             if (!RerollReady(kPlayer, z)) continue;
             const int card = MagicTrapAt(kPlayer, z).CardNumber;
             if (!AskYesNo(card, "Would you like to activate this card?", "Confirmation",
@@ -90,13 +90,13 @@ int RollDie(int side, int faces) {
         // The computer re-rolls what is bad for it: a high roll of the player's, a low one of
         // its own.
         const bool bad = (side == kPlayer && roll >= 4) || (side == kOpponent && roll <= 3);
-        for (int z = 1; z <= 5 && bad && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5 && bad; ++z) {
             if (!RerollReady(kOpponent, z)) continue;
             Announce(MagicTrapAt(kOpponent, z).CardNumber, "Your opponent activates this card!",
                      "Activation");
             if (SpendReroll(kOpponent, z)) again = true;
         }
-        if (!again || DuelIsOver()) return roll;
+        if (!again) return roll;
     }
 }
 

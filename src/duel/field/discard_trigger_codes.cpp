@@ -47,7 +47,7 @@ void Return(DiscardCall& c) {
 void Draw(DiscardCall& c) {
     if (!Triggered(c)) return;
     DrawCards(c.side, Card(c.card).Param1);
-    if (CausedByOtherSide(c) && !DuelIsOver()) DrawCards(c.side, Card(c.card).Param2);
+    if (CausedByOtherSide(c)) DrawCards(c.side, Card(c.card).Param2);
 }
 
 // The player's card sends random cards of the computer's hand to the bottom of its deck; a full
@@ -71,7 +71,7 @@ void ReturnAndBuryOpponentCards(DiscardCall& c) {
 // The player's choice of the computer's cards, in sweeps until one is chosen; a sweep that has
 // nothing to offer ends the repetition rather than asking forever.
 void DestroyOpponentCards(int times) {
-    for (int i = 1; i <= times && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= times; ++i) {
         const FieldCardSlot& field = Duel().FieldCard;
         const bool ownField = field.CardNo > 0 && field.Owner == 0;
         bool offered = true;
@@ -126,7 +126,7 @@ void OppReturnAndDestroy(DiscardCall& c) {
     ReturnFromCemetery(c);
     if (!CausedByOtherSide(c)) return;
     Announce(c.card, "Your opponent activates this card's secondary effect!", "Effect");
-    for (int i = 1; i <= Card(c.card).Param1 && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= Card(c.card).Param1; ++i) {
         int monster = 0, magicTrap = 0;
         for (int z = 1; z <= 5 && monster == 0; ++z) {
             if (MonsterAt(kPlayer, z).CardNumber > 0 &&
@@ -160,7 +160,7 @@ void ReturnAndBuryPlayerCards(DiscardCall& c) {
     if (!Triggered(c)) return;
     ReturnFromCemetery(c);
     if (!CausedByOtherSide(c)) return;
-    for (int i = 1; i <= Card(c.card).Param1 && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= Card(c.card).Param1; ++i) {
         if (HandPile(kPlayer).Count() <= 1) continue;
         Duel().PendingEffect.ArmedCode = 1174_fx;
         FormOf<frmHand>().ShowModal();

@@ -100,7 +100,7 @@ void OpponentCard(int zone) {
 
 void EmptyFieldTraps(int side, int effectCode) {
     if (!IsSide(side) || effectCode != 1157_fx) return;
-    for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+    for (int zone = 1; zone <= 5; ++zone) {
         const MagicTrapSlot& z = MagicTrapAt(side, zone);
         if (z.CardNumber <= 0 || z.FaceDown != 1 || z.EffectCode != 1157_fx ||
             CountMonsters(side) != 0)

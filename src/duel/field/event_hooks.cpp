@@ -19,7 +19,6 @@ void CemeteryLeaveTriggers(int side, int effectCode) {
         if (!FaceUp(z) || z.EffectCode != 215_fx) continue;
         Announce(z.CardNumber, Whose(side) + "card is activated!", "Effect");
         DrawCards(side, z.Param1);
-        if (DuelIsOver()) return;
     }
 }
 
@@ -64,7 +63,6 @@ void MainPhaseCemeteryEffects(int side) {
         DoPlayEffect(kPlayer, CemeteryPile(kPlayer)[position], 0, 0);
         // Left at -1, every later play would read the card table instead of its own values.
         d.FieldActions.PlayFromList = 0;
-        if (DuelIsOver()) return;
     }
 }
 

@@ -66,7 +66,6 @@ void ArmSacrificeSelection(OwnMonsterClickCall& call) {
     if (code == 83_fx) {
         // The opponent's Set cards answer before the player is asked, whatever he answers.
         TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
-        if (DuelIsOver()) return;
         FindEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
         if (d.FoundEffect != 0) return;
         if (MonsterAt(kPlayer, slot).CardNumber != card) return;
@@ -130,10 +129,9 @@ void ArmDestructionOfAny(OwnMonsterClickCall& call) {
                 any = true;
                 break;
             }
-    if (!any || DuelIsOver()) return;
+    if (!any) return;
     // The monster pays with itself before its target is chosen.
     DestroyMonsterByEffect(kPlayer, slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     Announce(card, "Choose a Monster to destroy.", "Choose");
     d.AttackDeclared = 0;
     d.PendingEffect.ArmedCode = 424_fx;

@@ -74,7 +74,6 @@ void ReviveNamedThenLeave(OwnMonsterClickCall& call) {
                    .owner = kOwnedBySide,
                    .usesNormalSummon = true,
                    .summonKind = kSummonOther});
-        if (DuelIsOver()) return;
     }
     // Only the monster that revived them: a copy of it brought into its zone meanwhile stays.
     if (source.Stands()) DestroyMonster(kPlayer, slot);
@@ -109,7 +108,6 @@ void CountersThenLeave(OwnMonsterClickCall& call) {
     if (!AskYesNo(card, kAbility, "Confirmation")) return;
     game().effects.PickResult2 = MonsterAt(kPlayer, slot).Counters;
     DestroyMonsterByEffect(kPlayer, slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     // The monster has left its zone: it resolves from nowhere.
     ResolveMonsterEffect(kPlayer, card, {.targetSide = kPlayer, .sourceSlot = 0});
 }
@@ -135,7 +133,6 @@ void CemeteryPickThenResolve(OwnMonsterClickCall& call) {
         return;
     }
     play_effects::ShowOwnCemeteryPicker(1495_fx);
-    if (DuelIsOver()) return;
     ResolveMonsterEffect(kPlayer, card, {.targetSide = kPlayer, .sourceSlot = slot});
 }
 

@@ -62,7 +62,6 @@ void TradeAttachedForDeckCard(MagicTrapClickCall& c) {
     const int called = Zone(c).Param2;
     if (Attached(c) != nullptr) {
         DestroyMonsterByEffect(kPlayer, HolderTarget(Zone(c), kPlayer), Cause::ByEffect);
-        if (DuelIsOver()) return;
     }
     // Looked up after the destruction, which may have changed the deck.
     const int position = FindInDeck(kPlayer, called);
@@ -77,7 +76,6 @@ void TradeAttachedForDeckCard(MagicTrapClickCall& c) {
     const int placed = ChooseDefenseMode(kPlayer, 0);
     PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, position},
               {.position = placed, .summonKind = kSummonByEffect});
-    if (DuelIsOver()) return;
     ShowCard(0);
 }
 
@@ -95,7 +93,6 @@ void ReturnUnion(MagicTrapClickCall& c) {
             const int card = Zone(c).CardNumber;
             ClearMagicTrapSlot(kPlayer, c.slot);
             PlaceMonster(kPlayer, card, {.summonKind = kSummonByEffect});
-            if (DuelIsOver()) return;
             d.PendingEffect.ArmedCode = 0;
         }
     }
@@ -144,7 +141,6 @@ void SummonFromHandOntoEmptyField(MagicTrapClickCall& c) {
     const int position = ChooseDefenseMode(kPlayer, 0);
     PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},
               {.position = position, .summonKind = kSummonByEffect});
-    if (DuelIsOver()) return;
     Zone(c).Param2 = 1;
 }
 
@@ -173,7 +169,6 @@ void EquipmentFromCemetery(MagicTrapClickCall& c) {
     d.PendingEffect.ArmedCode = 684_fx;
     d.PickerSide = kPlayer;
     ShowCemeteryPicker();
-    if (DuelIsOver()) return;
     // A window closed without a choice leaves nothing to wait for.
     if (d.PendingEffect.ArmedCode == 684_fx) d.PendingEffect.ArmedCode = 0;
     if (MonsterSlot* m = Attached(c)) m->TurnAttackBonus += bonus;

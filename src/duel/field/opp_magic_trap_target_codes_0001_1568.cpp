@@ -50,16 +50,13 @@ void DestroyNonTrap(MagicTrapClickCall& c) {
         RefreshBoard(Redraw::MagicTrapZones);
     } else {
         UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
-        if (DuelIsOver()) return;
     }
     if (TargetClass(c) == kClassTrap) {
         if (wasSet) Announce(0, "That target is invalid.", "Can't");
     } else {
         Destroy(c);
-        if (DuelIsOver()) return;
     }
     if (wasSet) UsePlayedCard(UseUp::Hand, UseUp::ZoneToCemetery);
-    if (DuelIsOver()) return;
     Done();
     RefreshBoard(wasSet ? Redraw::MagicTrapZones : Redraw::Values);
 }
@@ -69,16 +66,13 @@ void DestroyFaceUpTrap(MagicTrapClickCall& c) {
     if (Refused(FaceUp(Target(c)) && TargetClass(c) == kClassTrap, "That target is invalid."))
         return;
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
-    if (DuelIsOver()) return;
     if (Duel().EffectNegated == 1) {
         LosePlayedCard();
         return;
     }
     Destroy(c);
-    if (DuelIsOver()) return;
     RefreshBoard(Redraw::MagicTrapZones);
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
-    if (DuelIsOver()) return;
     Done();
 }
 
@@ -111,9 +105,7 @@ void RemoveWithCopies(MagicTrapClickCall& c) {
         Announce(card, "There is no additional effect.", "Effect");
     }
     RemoveMagicTrapFromGame(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
-    if (DuelIsOver()) return;
     Done();
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -132,34 +124,27 @@ void TurnUpThenDestroy(MagicTrapClickCall& c) {
         return;
     }
     UsePlayedCard(UseUp::KeptFaceUp, UseUp::KeptFaceUp);
-    if (DuelIsOver()) return;
     Destroy(c);
-    if (DuelIsOver()) return;
     Done();
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ToHandAfterPlayed(MagicTrapClickCall& c) {
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
-    if (DuelIsOver()) return;
     ReturnMagicTrapToHand(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     Done();
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyAfterPlayed(MagicTrapClickCall& c) {
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
-    if (DuelIsOver()) return;
     Destroy(c);
-    if (DuelIsOver()) return;
     Done();
 }
 
 // A monster's effect destroys the card; nothing of the player's is used up.
 void EffectDestroys(MagicTrapClickCall& c) {
     Destroy(c);
-    if (DuelIsOver()) return;
     Done();
 }
 
@@ -183,9 +168,7 @@ void EffectDestroysFaceUpTrap(MagicTrapClickCall& c) {
 // The activated Trap goes with its target.
 void DestroyWithTrap(MagicTrapClickCall& c) {
     Destroy(c);
-    if (DuelIsOver()) return;
     if (const int own = PlayedZoneNow(); own > 0) DestroyMagicTrap(kPlayer, own);
-    if (DuelIsOver()) return;
     Done();
 }
 
@@ -195,25 +178,21 @@ void DiscardsThenToHand(MagicTrapClickCall& c) {
     const int times = PendingKnown().param1;
     const int kind = PendingKnown().param2;
     const bool paid = DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
-    if (DuelIsOver()) return;
     if (!paid) {
         Done();
         return;
     }
     if (Occupied(Target(c))) ReturnMagicTrapToHand(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
 void DiscardThenDestroy(MagicTrapClickCall& c) {
     const bool paid = DiscardsPaid(1);
-    if (DuelIsOver()) return;
     if (!paid) {
         Done();
         return;
     }
     if (Occupied(Target(c))) Destroy(c);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -222,19 +201,15 @@ void DiscardThenDestroy(MagicTrapClickCall& c) {
 void DiscardsThenToDeckBottom(MagicTrapClickCall& c) {
     const int times = game().effects.PickResult2;
     const bool paid = DiscardsPaid(times, [] { Duel().PendingEffect.ArmedCode = 983_fx; });
-    if (DuelIsOver()) return;
     if (paid && Occupied(Target(c))) {
         ReturnMagicTrapToDeckBottom(kOpponent, c.slot);
-        if (DuelIsOver()) return;
     }
     UsePlayedCard(UseUp::HandIndex1, UseUp::ZoneDestroyed);
-    if (DuelIsOver()) return;
     Done();
 }
 
 void EffectRemoves(MagicTrapClickCall& c) {
     RemoveMagicTrapFromGame(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -242,7 +217,6 @@ void TurnFaceDown(MagicTrapClickCall& c) {
     if (Refused(FaceUp(Target(c)), "You can't choose that card.")) return;
     Target(c).FaceDown = 1;
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
-    if (DuelIsOver()) return;
     Done();
 }
 

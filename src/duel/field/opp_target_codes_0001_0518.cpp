@@ -28,21 +28,18 @@ namespace vantor::field_actions {
 // A plain destruction, the played card leaving after it.
 void DestroyKept(OppMonsterClickCall& c) {
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     CompletePendingEffect(false);
 }
 
 // The player's monster effect destroys the clicked monster.
 void EffectDestroys(OppMonsterClickCall& c) {
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = 0;
 }
 
 // The source monster removes the clicked one from the game; the source has then used its turn.
 void EffectRemoves(OppMonsterClickCall& c) {
     RemoveMonsterFromGame(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true, .noAttack = true});
 }
 
@@ -56,8 +53,6 @@ void SourceEffectOnTarget(OppMonsterClickCall& c) {
 void GainControl(OppMonsterClickCall& c, int code) {
     const std::string name = CardName(MonsterAt(kOpponent, c.slot).CardNumber);
     TakeOpponentMonster(c.slot, code, true, kTakenUntilEndOfTurn, kSummonSet);
-    // A card bound to it may burn the duel away as it goes: nothing is taken on a closed board.
-    if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = code;
     Announce(0, "You gain control of your opponent's " + name + "!");
 }
@@ -72,12 +67,10 @@ void EndDisposedPlay() {
 
 void DisposedDiscardPlay(OppMonsterClickCall& c, void (*effect)(int slot)) {
     DisposeOfClickedPlay(false);
-    if (DuelIsOver()) return;
-    if (PlayedCardDiscardsPaid() && !FaceDownShieldHolds(c.slot) && !DuelIsOver() &&
-        !TargetAnswered(c.slot) && !DuelIsOver() && Occupied(MonsterAt(kOpponent, c.slot))) {
+    if (PlayedCardDiscardsPaid() && !FaceDownShieldHolds(c.slot) && !TargetAnswered(c.slot) &&
+        Occupied(MonsterAt(kOpponent, c.slot))) {
         effect(c.slot);
     }
-    if (DuelIsOver()) return;
     EndDisposedPlay();
 }
 
@@ -142,13 +135,12 @@ void ToDefense(OppMonsterClickCall& c) {
 void ToAttackFaceUp(OppMonsterClickCall& c) {
     if (!FaceDownShieldHolds(c.slot)) {
         Announce(0, CardName(Target(c).CardNumber) + " changes to attack mode!");
-        if (!TargetAnswered(c.slot) && !DuelIsOver()) {
+        if (!TargetAnswered(c.slot)) {
             MonsterSlot& m = Target(c);
             m.Position = 0;
             m.FaceDown = 0;
             RefreshBoard();
         }
-        if (DuelIsOver()) return;
     }
     CompletePendingEffect();
 }
@@ -161,13 +153,11 @@ void DestroyTrapMonster(OppMonsterClickCall& c) {
         return;
     }
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
-    if (DuelIsOver()) return;
     if (Duel().EffectNegated == 1) {
         LosePlayedCard();
         return;
     }
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     RefreshBoard(Redraw::MagicTrapZones);
     CompletePendingEffect(false);
 }
@@ -185,7 +175,6 @@ void PaidDestruction(OppMonsterClickCall& c) {
                   "Confirmation"))
         return;
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     CompletePendingEffect();
     PayLifeCost(kPlayer, price);
 }
@@ -261,7 +250,6 @@ void EffectDestroysSpellMonster(OppMonsterClickCall& c) {
 void StripBoundCards(OppMonsterClickCall& c) {
     DestroyEquippedCards(kOpponent, c.slot, MonsterIdAt(kOpponent, c.slot));
     DestroyAttachedMonsters(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
         RefreshBoard(Redraw::MagicTrapZones);
@@ -306,8 +294,7 @@ void TakeControl(OppMonsterClickCall& c) {
     }
     if (PlayerMonsterZonesFull()) return;
     if (!FaceDownShieldHolds(c.slot)) {
-        if (!TargetAnswered(c.slot) && !DuelIsOver()) GainControl(c, 93_fx);
-        if (DuelIsOver()) return;
+        if (!TargetAnswered(c.slot)) GainControl(c, 93_fx);
     }
     CompletePendingEffect();
     RefreshBoard();
@@ -330,7 +317,7 @@ void RemoveWithCopies(OppMonsterClickCall& c) {
         return;
     }
     if (!FaceDownShieldHolds(c.slot)) {
-        if (!TargetAnswered(c.slot) && !DuelIsOver()) {
+        if (!TargetAnswered(c.slot)) {
             const int card = Target(c).CardNumber;
             ShowCard(card);
             if (IsReverseEffectCard(card)) {
@@ -348,7 +335,6 @@ void RemoveWithCopies(OppMonsterClickCall& c) {
             RemoveMonsterFromGame(kOpponent, c.slot);
             ShowCard(0);
         }
-        if (DuelIsOver()) return;
     }
     CompletePendingEffect(false);
 }
@@ -403,7 +389,6 @@ void DefuseToMaterials(OppMonsterClickCall& c) {
     for (int i = 1; i <= fusion.MaterialCount && i <= 5; ++i)
         if (fusion.Material[i] > 0) materials.push_back(fusion.Material[i]);
     ReturnMonsterToFusionDeck(kOpponent, c.slot, m.OwnedByController == 1 ? kOpponent : kPlayer);
-    if (DuelIsOver()) return;
     for (int card : materials) {
         if (!CanSpecialSummon(kPlayer, card) || !CanNormalSummon(card)) continue;
         const int at = FindInCemetery(kPlayer, card);
@@ -413,7 +398,6 @@ void DefuseToMaterials(OppMonsterClickCall& c) {
         const int position = ChooseDefenseMode(kPlayer, card);
         PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
                   {.position = position, .summonKind = kSummonByEffect});
-        if (DuelIsOver()) return;
     }
     ShowCard(0);
     CompletePendingEffect(false);

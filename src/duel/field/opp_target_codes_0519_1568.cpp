@@ -46,7 +46,6 @@ void FlipWithEffect(OppMonsterClickCall& c) {
     if (Refused(m.FaceDown != 0, "That is not a legal target.")) return;
     m.FaceDown = 0;
     ReverseEffects(kOpponent, m.CardNumber, m.EffectCode, 0, c.slot, m.CardNumber);
-    if (DuelIsOver()) return;
     RefreshBoard();
     CompletePendingEffect(false);
 }
@@ -61,7 +60,6 @@ void DestroyForOpponentsGain(OppMonsterClickCall& c) {
         return;
     }
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     // The card played from its zone is known by its hold: one an answer took away in its window
     // still gives its gain, has nothing left to remove, and leaves nothing armed.
     const int played =
@@ -81,7 +79,7 @@ void DestroyForOpponentsGain(OppMonsterClickCall& c) {
 
 void EffectDestroysForgettingSource(OppMonsterClickCall& c) {
     EffectDestroys(c);
-    if (!DuelIsOver()) Duel().PendingEffect.SourceSlot = 0;
+    Duel().PendingEffect.SourceSlot = 0;
 }
 
 void EffectRemovesFaceUp(OppMonsterClickCall& c) {
@@ -104,15 +102,13 @@ void DestroyDefender(OppMonsterClickCall& c) {
 
 void SourceEffectThenClear(OppMonsterClickCall& c) {
     SourceEffectOnTarget(c);
-    if (!DuelIsOver()) Duel().PendingEffect.ArmedCode = 0;
+    Duel().PendingEffect.ArmedCode = 0;
 }
 
 void DestroyThenBurn(OppMonsterClickCall& c) {
     const int damage = Target(c).CurrentAttack;
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     InflictDamage(kOpponent, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
     CompletePendingEffect(false);
 }
 
@@ -121,14 +117,12 @@ void HalfBurnSkippingBattle(OppMonsterClickCall& c) {
     const MonsterSlot& m = Target(c);
     if (Refused(FaceUp(m), "That target is illegal.")) return;
     InflictDamage(kOpponent, HalfToEven(m.CurrentAttack), {.source = kPlayer});
-    if (DuelIsOver()) return;
     Duel().PlayerBattleSkips = 1;
     CompletePendingEffect(false);
 }
 
 void ReturnToHand(OppMonsterClickCall& c) {
     ReturnMonsterToHand(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     CompletePendingEffect();
 }
 
@@ -149,7 +143,6 @@ void CountersDestroy(OppMonsterClickCall& c) {
     }
     PendingSource().MagicCounters -= counters;
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({});
 }
 
@@ -163,7 +156,6 @@ void SwitchPosition(OppMonsterClickCall& c) {
 
 void EffectRemovesUsed(OppMonsterClickCall& c) {
     RemoveMonsterFromGame(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -192,7 +184,6 @@ void DestroyStronger(OppMonsterClickCall& c) {
     const bool fits = m.CurrentAttack >= strength || (FaceUp(m) && m.CurrentDefense >= strength);
     if (Refused(fits, "You can't choose that Monster.")) return;
     DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -211,7 +202,6 @@ void RemoveForAWhile(OppMonsterClickCall& c) {
     d.PlayerSlotMarks(row, 1) = Target(c).CardNumber;
     d.PlayerSlotMarks(row, 2) = PendingKnown().param1;
     RemoveMonsterFromGame(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     if (d.PlayerBattleSkips < 1) d.PlayerBattleSkips = 1;
     MarkSource({.used = true});
 }
@@ -234,11 +224,8 @@ void DiscardThenToDeckTop(OppMonsterClickCall& c) {
 void DiscardsForControl(OppMonsterClickCall& c) {
     if (Refused(FaceUp(Target(c)), "That target is invalid.") || PlayerMonsterZonesFull()) return;
     DisposeOfClickedPlay(false);
-    if (DuelIsOver()) return;
-    if (PlayedCardDiscardsPaid() && !DuelIsOver() && !TargetAnswered(c.slot) && !DuelIsOver() &&
-        Occupied(Target(c)))
+    if (PlayedCardDiscardsPaid() && !TargetAnswered(c.slot) && Occupied(Target(c)))
         GainControl(c, 934_fx);
-    if (DuelIsOver()) return;
     EndDisposedPlay();
 }
 
@@ -246,11 +233,8 @@ void DiscardsForControl(OppMonsterClickCall& c) {
 void LifePointsForControl(OppMonsterClickCall& c) {
     if (Refused(FaceUp(Target(c)), "That target is invalid.") || PlayerMonsterZonesFull()) return;
     DisposeOfClickedPlay(false);
-    if (DuelIsOver()) return;
     InflictDamage(kPlayer, game().effects.PickResult2, {.source = kPlayer});
-    if (DuelIsOver()) return;
-    if (!TargetAnswered(c.slot) && !DuelIsOver() && Occupied(Target(c))) GainControl(c, 941_fx);
-    if (DuelIsOver()) return;
+    if (!TargetAnswered(c.slot) && Occupied(Target(c))) GainControl(c, 941_fx);
     EndDisposedPlay();
 }
 
@@ -259,10 +243,8 @@ void LifePointsForControl(OppMonsterClickCall& c) {
 void DiscardsThenToDeckTop(OppMonsterClickCall& c) {
     const int times = game().effects.PickResult2;
     const bool paid = DiscardsPaid(times, [] { Duel().PendingEffect.ArmedCode = 983_fx; });
-    if (DuelIsOver()) return;
     if (paid && Occupied(Target(c))) {
         ReturnMonsterToDeck(kOpponent, c.slot, DeckEnd::Top);
-        if (DuelIsOver()) return;
     }
     CompletePendingEffect();
 }
@@ -276,13 +258,11 @@ bool SourceDiscardsPaid() {
 
 void DiscardsThenToHand(OppMonsterClickCall& c) {
     const bool paid = SourceDiscardsPaid();
-    if (DuelIsOver()) return;
     if (!paid) {
         Duel().PendingEffect.ArmedCode = 0;
         return;
     }
     if (Occupied(Target(c))) ReturnMonsterToHand(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -295,13 +275,11 @@ void DiscardsThenDestroyWeaker(OppMonsterClickCall& c) {
         return;
     }
     const bool paid = SourceDiscardsPaid();
-    if (DuelIsOver()) return;
     if (!paid) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
     if (Occupied(Target(c))) DestroyMonster(kOpponent, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 

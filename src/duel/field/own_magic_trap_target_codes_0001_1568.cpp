@@ -46,9 +46,7 @@ void DestroyMagic(MagicTrapClickCall& c) {
         return;
     }
     DestroyMagicTrap(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
-    if (DuelIsOver()) return;
     Done();
     RefreshBoard();
 }
@@ -60,9 +58,7 @@ void DestroyTrap(MagicTrapClickCall& c) {
     }
     if (TargetClass(c) != kClassTrap) return;
     DestroyMagicTrap(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
-    if (DuelIsOver()) return;
     Done();
     RefreshBoard();
 }
@@ -70,15 +66,12 @@ void DestroyTrap(MagicTrapClickCall& c) {
 // The target goes before the played card.
 void DestroyThenPlayed(MagicTrapClickCall& c) {
     DestroyMagicTrap(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
-    if (DuelIsOver()) return;
     Done();
 }
 
 void EffectDestroys(MagicTrapClickCall& c) {
     DestroyMagicTrap(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     Done();
 }
 
@@ -101,7 +94,6 @@ void TurnFaceDown(MagicTrapClickCall& c) {
     }
     Target(c).FaceDown = 1;
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
-    if (DuelIsOver()) return;
     Done();
 }
 

@@ -62,7 +62,6 @@ void PayToDestroyOwn(OwnMonsterClickCall& c) {
                   "Confirmation"))
         return;
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     CompleteWithoutDestroying();
     PayLifeCost(kPlayer, price);
 }
@@ -70,9 +69,7 @@ void PayToDestroyOwn(OwnMonsterClickCall& c) {
 void DestroyForHalfDamage(OwnMonsterClickCall& c) {
     const int damage = HalfToEven(Clicked(c).CurrentAttack);
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     InflictDamage(kOpponent, damage, {.source = kPlayer, .unpreventable = true});
-    if (DuelIsOver()) return;
     CompletePendingEffect();
     Announce(0, "Your monster does " + std::to_string(damage) + " damage to your opponent!");
 }
@@ -128,17 +125,14 @@ void ExchangeOwn(OwnMonsterClickCall& c) {
 void SourceBurnsHalfOfSacrifice(OwnMonsterClickCall& c) {
     const int damage = HalfToEven(Clicked(c).CurrentAttack);
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     Announce(0, "Your monster does " + std::to_string(damage) + " to your opponent!");
     InflictDamage(kOpponent, damage, {.source = kPlayer, .unpreventable = true});
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
 void StripOwnBoundCards(OwnMonsterClickCall& c) {
     DuelState& d = Duel();
     DestroyEquippedCards(kPlayer, c.slot, MonsterIdAt(kPlayer, c.slot));
-    if (DuelIsOver()) return;
     if (d.PlaySource == 1) {
         RefreshBoard(Redraw::MagicTrapZones);
         CompletePendingEffect();
@@ -148,7 +142,6 @@ void StripOwnBoundCards(OwnMonsterClickCall& c) {
         d.PlaySource = d.CurrentMTSlot = 0;
         d.PendingEffect.ArmedCode = 0;
     }
-    if (DuelIsOver()) return;
     Announce(0, "All attachments on that monster are destroyed!");
 }
 
@@ -160,22 +153,18 @@ void AttackThroughDefenses(OwnMonsterClickCall& c) {
         return;
     const int attack = m.CurrentAttack;
     CompletePendingEffect();
-    if (DuelIsOver()) return;
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& other = MonsterAt(kOpponent, z);
         if (!Occupied(other) || other.CurrentDefense >= attack) continue;
         OfferSummonFromHandOrDeck(kOpponent, other.EffectCode, Pairs::Count);
         DestroyMonster(kOpponent, z);
-        if (DuelIsOver()) return;
     }
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
-    if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = 0;
 }
 
 void EffectDestroysOwn(OwnMonsterClickCall& c) {
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = 0;
 }
 
@@ -184,26 +173,22 @@ void EffectRemovesOwn(OwnMonsterClickCall& c) {
         RefusedTarget(FaceUp(Clicked(c)), "That target is not valid.", "Can't"))
         return;
     RemoveMonsterFromGame(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true, .noAttack = true});
 }
 
 void ReturnOwnToHand(OwnMonsterClickCall& c) {
     ReturnMonsterToHand(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     CompletePendingEffect();
 }
 
 // The source's discards first: unmade, nothing happens, and what was discarded stays so.
 void DiscardsThenOwnToHand(OwnMonsterClickCall& c) {
     const bool paid = SourceDiscardsMade();
-    if (DuelIsOver()) return;
     if (!paid) {
         Duel().PendingEffect.ArmedCode = 0;
         return;
     }
     if (Occupied(Clicked(c))) ReturnMonsterToHand(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -215,13 +200,11 @@ void DiscardsThenDestroyOwnWeaker(OwnMonsterClickCall& c) {
         return;
     }
     const bool paid = SourceDiscardsMade();
-    if (DuelIsOver()) return;
     if (!paid) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
     if (Occupied(Clicked(c))) DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -242,13 +225,11 @@ void CountersDestroyOwn(OwnMonsterClickCall& c) {
     }
     PendingSource().MagicCounters -= counters;
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({});
 }
 
 void DestroyOwnKept(OwnMonsterClickCall& c) {
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     CompletePendingEffect(false);
 }
 
@@ -259,7 +240,6 @@ void DestroyOwnStronger(OwnMonsterClickCall& c) {
     const bool fits = m.CurrentAttack >= strength || (FaceUp(m) && m.CurrentDefense >= strength);
     if (RefusedTarget(fits, "You can't choose that Monster.", "Can't")) return;
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -271,7 +251,6 @@ void ChosenMonstersEffect(OwnMonsterClickCall& c) {
         return;
     // The last word is the card a negation shows: the clicked monster's card, not its zone.
     MonsterEffect(kPlayer, 1287_fx, c.slot, 0, m.CardNumber);
-    if (DuelIsOver()) return;
     CompletePendingEffect(false);
 }
 

@@ -74,7 +74,7 @@ void NamedSacrifice(OwnMonsterClickCall& c) {
     const bool turnsCount = d.PendingEffect.ArmedCode == 31_fx;
     if (!turnsCount) {
         TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
-        if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
+        if (IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     }
     const MonsterSlot& m = MonsterAt(kPlayer, c.slot);
     if (m.CardNumber != named) {
@@ -100,13 +100,11 @@ void NamedSacrifice(OwnMonsterClickCall& c) {
     // Cleared first, so that what the Sacrifice and the summon set off may arm its own.
     d.PendingEffect.ArmedCode = 0;
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     // Found again where the Sacrifice's going left it.
     const int at = summoned > 0 ? WaitingSummonPosition() : 0;
     if (at > 0 && Card(summoned).Class == kClassMonster && FindFreeMonsterSlot(kPlayer) > 0) {
         PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, at},
                   {.usesNormalSummon = true, .summonKind = kSummonOther});
-        if (DuelIsOver()) return;
     }
     RefreshBoard(Redraw::MagicTrapZones);
 }

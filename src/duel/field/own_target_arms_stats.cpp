@@ -85,7 +85,6 @@ void RaiseBoth(OwnMonsterClickCall& c) {
 void SacrificeFeedsSource(OwnMonsterClickCall& c) {
     const int sourceCard = PendingKnown().card;
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     Announce(0, "Your " + CardName(sourceCard) + "'s statistics increase!");
     // Only the source itself is fed: not once it is the Sacrifice, nor once it has left.
     if (PendingSourceStands()) {
@@ -109,7 +108,6 @@ void AbsorbValues(OwnMonsterClickCall& c) {
         AddTo(s.BaseDefense, m.BaseDefense);
     }
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::AsCost);
-    if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 0;
     d.PendingEffect.SourceSlot = 0;
 }
@@ -126,7 +124,6 @@ void FlipOwnWithEffect(OwnMonsterClickCall& c) {
     if (RefusedTarget(m.FaceDown != 0, "That is not a legal target.", "Can't")) return;
     m.FaceDown = 0;
     ReverseEffects(kPlayer, m.CardNumber, m.EffectCode, 0, c.slot, m.CardNumber);
-    if (DuelIsOver()) return;
     RefreshBoard();
     CompletePendingEffect(false);
 }
@@ -178,7 +175,6 @@ void AttackAsDamage(OwnMonsterClickCall& c) {
     if (m.CardNumber != fx.PickResult1 || m.AttackedThisTurn != 0) return;
     const int card = m.CardNumber;
     InflictDamage(kOpponent, m.BaseAttack, {.source = kPlayer});
-    if (DuelIsOver()) return;
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& other = MonsterAt(kPlayer, z);
         if (FaceUp(other) && other.CardNumber == card) other.AttackedThisTurn = 1;
@@ -222,7 +218,6 @@ void GrowByNamesakes(OwnMonsterClickCall& c) {
             const MonsterSlot& other = MonsterAt(side, z);
             if (!FaceUp(other) || !NameContains(Card(other.CardNumber), keyword)) continue;
             DestroyMonster(side, z);
-            if (DuelIsOver()) return;
             k += 1;
         }
     }
@@ -250,7 +245,6 @@ void SetAttackOfSubType(OwnMonsterClickCall& c) {
 void SacrificeAttackToSource(OwnMonsterClickCall& c) {
     const int gain = Card(Clicked(c).CardNumber).Attack;
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     // Only the source itself gains: not once it is the Sacrifice, nor once it has left.
     if (PendingSourceStands()) {
         MonsterSlot& s = PendingSource();

@@ -192,16 +192,14 @@ void SummonCalledCard(OwnMonsterClickCall& c) {
         return;
     const int card = m.Param4;
     CompletePendingEffect();
-    if (DuelIsOver()) return;
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     const std::vector<Pile> piles{Pile::Hand, Pile::Deck};
     if (!InPiles(card, piles)) {
         Announce(0, "You don't have a legal card in your hand or deck.", "Can't");
         return;
     }
     CheckTrapResponse(kOpponent, 2, 0);
-    if (DuelIsOver() || d.EffectNegated == 1) return;
+    if (d.EffectNegated == 1) return;
     const Copy copy = AskEveryCopy(
         card, piles,
         {"Special Summon this card from your hand?", "Special Summon this card from your deck?"});
@@ -214,7 +212,6 @@ void SummonInPlaceOfNamed(OwnMonsterClickCall& c) {
     if (Clicked(c).CardNumber != PlayedParam1()) return;
     const int card = PlayedParam2();
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     const std::vector<Pile> piles{Pile::Hand, Pile::Deck, Pile::Cemetery};
     Copy copy;
     if (InPiles(card, piles)) {
@@ -227,9 +224,7 @@ void SummonInPlaceOfNamed(OwnMonsterClickCall& c) {
     }
     const bool fromCemetery = copy.position > 0 && copy.pile == Pile::Cemetery;
     CompletePendingEffect();
-    if (DuelIsOver()) return;
     SummonCopy(card, copy);
-    if (DuelIsOver()) return;
     // The Cemetery's leave triggers draw once the monster stands on the field, after its own
     // on-summon pass, as for every summon out of a Cemetery.
     if (fromCemetery) CemeteryLeaveTriggers(kPlayer, 215_fx);
@@ -246,9 +241,7 @@ void SummonInPlaceOfRecorded(OwnMonsterClickCall& c) {
     }
     const int card = d.EffectAmount;
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     CompletePendingEffect();
-    if (DuelIsOver()) return;
     std::vector<Pile> piles{Pile::Hand, Pile::Deck};
     std::vector<std::string> questions{"Special Summon this card from your hand?",
                                        "Special Summon this card from your deck?"};
@@ -261,7 +254,6 @@ void SummonInPlaceOfRecorded(OwnMonsterClickCall& c) {
         return;
     }
     SummonCopy(card, AskEveryCopy(card, piles, questions), true);
-    if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 0;
 }
 
@@ -271,7 +263,6 @@ void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
     if (Clicked(c).CardNumber != PlayedParam1()) return;
     const int card = PlayedParam2();
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::SacrificeSummon);
-    if (DuelIsOver()) return;
     const int inHand = FindInHand(kPlayer, card);
     const int inDeck = FindInDeck(kPlayer, card);
     if (inHand <= 0 && inDeck <= 0) {
@@ -294,7 +285,7 @@ void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
     const HeldCard accepted = HoldCard(chosen == 1 ? InPile{kPlayer, PileKind::Hand, inHand}
                                                    : InPile{kPlayer, PileKind::Deck, inDeck});
     CompletePendingEffect(false);
-    if (DuelIsOver() || chosen == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
+    if (chosen == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
     const int at = WhereNow(accepted);
     if (at == 0) return;
     PlaceByEffectFrom(shown, {kPlayer, accepted.pile, at}, kSummonOther);
@@ -308,9 +299,7 @@ void SummonThroughPickWindows(OwnMonsterClickCall& c) {
     const int named = zone >= 1 && zone <= 5 ? MagicTrapAt(kPlayer, zone).Param1 : 0;
     if (RefusedTarget(Clicked(c).CardNumber == named, "That Monster is invalid.", "Can't")) return;
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::AsCost);
-    if (DuelIsOver()) return;
     if (zone >= 1 && zone <= 5) SendMagicTrapToCemetery(kPlayer, zone);
-    if (DuelIsOver()) return;
     const bool hand = AnySummonable(HandPile(kPlayer));
     const bool deck = AnySummonable(DeckPile(kPlayer));
     const bool fusion = AnySummonable(FusionPile(kPlayer));
@@ -322,7 +311,7 @@ void SummonThroughPickWindows(OwnMonsterClickCall& c) {
         int card = 0;
         InPile from{kPlayer, PileKind::Hand, 0};
         bool opened = false;
-        while (card == 0 && !opened && !DuelIsOver()) {
+        while (card == 0 && !opened) {
             auto offer = [&](bool holds, const char* text, auto show, PileKind kind) {
                 if (card != 0 || opened || !holds || !AskYesNo(0, text)) return;
                 opened = true;
@@ -345,9 +334,7 @@ void SummonThroughPickWindows(OwnMonsterClickCall& c) {
                 fusion, "Would you like to Special Summon a Monster from your Fusion Deck?",
                 [] { FormOf<frmFusionDeck>().ShowModal(); }, PileKind::FusionDeck);
         }
-        if (DuelIsOver()) return;
         if (card != 0) PlaceByEffectFrom(card, from);
-        if (DuelIsOver()) return;
     }
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = 0;
@@ -372,24 +359,19 @@ void SummonFusionOfSameLevel(OwnMonsterClickCall& c) {
     // price, and without the price nothing is summoned.
     const HeldMonster given = HoldMonster(kPlayer, c.slot);
     DisposeOfClickedPlay(false);
-    if (DuelIsOver()) return;
     CheckTrapResponse(kOpponent, 2, 0);
-    if (DuelIsOver()) return;
     if (d.EffectNegated == 1 || !given.Stands()) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     // A window closed without a choice must not place whatever an earlier pick left here.
     fx.PickResult1 = 0;
     d.PendingEffect.ArmedCode = 540_fx;
     FormOf<frmFusionDeck>().ShowModal();
-    if (DuelIsOver()) return;
     const int at = fx.PickResult1;
     if (at >= 1 && at <= fusion.Count() && FindFreeMonsterSlot(kPlayer) != 0) {
         PlaceByEffectFrom(fusion[at], {kPlayer, PileKind::FusionDeck, at});
-        if (DuelIsOver()) return;
     }
     d.PendingEffect.ArmedCode = 0;
 }
@@ -405,9 +387,7 @@ void SummonFromHandForSource(OwnMonsterClickCall& c) {
                       "Can't"))
         return;
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     FormOf<frmHand>().ShowModal();
-    if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
 
@@ -418,7 +398,6 @@ void SummonFromDeckByLevel(OwnMonsterClickCall& c) {
     fx.PickResult2 = Clicked(c).Level + 1;
     const int maxLevel = fx.PickResult2;
     DestroyMonster(kPlayer, c.slot);
-    if (DuelIsOver()) return;
     const PileRef deck = DeckPile(kPlayer);
     auto fits = [&](int i) {
         const CardRecord& r = Card(deck[i]);
@@ -448,7 +427,6 @@ void SummonFromDeckByLevel(OwnMonsterClickCall& c) {
         PlaceFrom(
             kPlayer, card, {kPlayer, PileKind::Deck, taken},
             {.position = kAttackPosition, .usesNormalSummon = true, .summonKind = kSummonByEffect});
-        if (DuelIsOver()) return;
     }
     CompletePendingEffect(false);
 }
@@ -460,12 +438,10 @@ void TokensInPlace(OwnMonsterClickCall& c) {
                       "You can't choose that card.", "Can't"))
         return;
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     const int token = d.Summoning.SummonScratch;
     for (int i = 0; i < d.EffectAmount; ++i) {
         const int position = ChooseDefenseMode(kPlayer, 0);
         PlaceMonster(kPlayer, token, {.position = position, .owner = kOwnedByOtherSide});
-        if (DuelIsOver()) return;
     }
     CompletePendingEffect(false);
 }
@@ -487,7 +463,6 @@ void DefuseOwnToMaterials(OwnMonsterClickCall& c) {
     }
     if (!allThere) materials.clear();
     ReturnMonsterToFusionDeck(kPlayer, c.slot, m.OwnedByController == 1 ? kPlayer : kOpponent);
-    if (DuelIsOver()) return;
     for (int card : materials) {
         if (!CanSpecialSummon(kPlayer, card) || !CanNormalSummon(card)) continue;
         const int at = FindInCemetery(kPlayer, card);
@@ -495,7 +470,6 @@ void DefuseOwnToMaterials(OwnMonsterClickCall& c) {
         ShowCard(card);
         PlaceByEffectFrom(card, {kPlayer, PileKind::Cemetery, at});
         ShowCard(0);
-        if (DuelIsOver()) return;
     }
     CompletePendingEffect(false);
 }

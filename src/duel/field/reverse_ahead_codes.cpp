@@ -46,7 +46,7 @@ void ReviveBySubType(ReverseCall& c) {
 void DestroyOtherFaceUpMonsters(ReverseCall& c) {
     const int other = OtherOf(c);
     AnnounceActivated(c);
-    for (int i = 1; i <= 5 && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= 5; ++i) {
         Duel().ActingSide = c.side;
         const MonsterSlot& own = MonsterAt(c.side, i);
         if (FaceUp(own) && i != c.slot) {
@@ -63,7 +63,6 @@ void DestroyOtherFaceUpMonsters(ReverseCall& c) {
     // computer's 518 flipped in the player's turn would make the player's later effects read as
     // the computer's own (1153's shield, the answers to an effect of the other side).
     Duel().ActingSide = Duel().TurnSide;
-    if (DuelIsOver()) return;
     OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
@@ -84,7 +83,7 @@ void ReturnOtherMonsters(ReverseCall& c) {
     if (first() == 0) return;
     AnnounceActivated(c);
     // Fewer candidates than Param1 end the returns when the last is gone.
-    for (int n = 1; n <= c.param1 && first() != 0 && !DuelIsOver(); ++n) {
+    for (int n = 1; n <= c.param1 && first() != 0; ++n) {
         int chosen = 0;
         if (PlayersHalf(c)) {
             while (chosen == 0) {

@@ -198,7 +198,6 @@ void PlayerDestroys(int& n) {
             DestroyMonster(kOpponent, slot);
             RestoreActingSide();
             n -= 1;
-            if (DuelIsOver()) return;
         }
         for (int slot = 1; slot <= 5 && n > 0; ++slot) {
             const MonsterSlot& m = MonsterAt(kPlayer, slot);
@@ -207,7 +206,6 @@ void PlayerDestroys(int& n) {
             if (!AskYesNo(m.CardNumber, "Destroy this monster?")) continue;
             DestroyMonster(kPlayer, slot);
             n -= 1;
-            if (DuelIsOver()) return;
         }
     }
 }
@@ -222,7 +220,7 @@ void ComputerDestroys(int& n) {
     // Each round takes the player's strongest, then its own weakest; a round that finds nothing
     // ends the effect.
     bool acted = true;
-    while (MonstersOnField() > 0 && n > 0 && acted && !DuelIsOver()) {
+    while (MonstersOnField() > 0 && n > 0 && acted) {
         acted = false;
         while (CountMonsters(kPlayer) > 0 && n > 0) {
             const int slot = Strongest(kPlayer, candidate(kPlayer));
@@ -234,7 +232,6 @@ void ComputerDestroys(int& n) {
             n -= 1;
             RestoreActingSide();
             acted = true;
-            if (DuelIsOver()) return;
         }
         while (CountMonsters(kOpponent) > 0 && n > 0) {
             const int slot = Weakest(kOpponent, candidate(kOpponent));
@@ -245,7 +242,6 @@ void ComputerDestroys(int& n) {
             DestroyMonster(kOpponent, slot);
             n -= 1;
             acted = true;
-            if (DuelIsOver()) return;
         }
     }
 }
@@ -311,7 +307,7 @@ void ComputerTakesBack(int slot) {
 // the count lasts, which the player's last monster ends.
 void ComputerReturns(int& n) {
     if (CountMonsters(kPlayer) == 0) return;
-    while (n > 0 && !DuelIsOver()) {
+    while (n > 0) {
         const int slot = Strongest(kPlayer, AnyOccupied);
         if (slot == 0) break;
         const MonsterSlot& m = MonsterAt(kPlayer, slot);
@@ -321,7 +317,7 @@ void ComputerReturns(int& n) {
         n -= 1;
         if (CountMonsters(kPlayer) == 0) n = 0;
     }
-    while (n > 0 && !DuelIsOver()) {
+    while (n > 0) {
         const int own = Weakest(kOpponent, AnyOccupied);
         if (own == 0) return;
         ComputerTakesBack(own);

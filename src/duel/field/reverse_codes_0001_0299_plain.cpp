@@ -45,10 +45,9 @@ void DrawAndDiscardByClass(ReverseCall& c) {
     } else {
         AnnounceNamedReverse(c);
     }
-    for (int i = 1; i <= c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= c.param1; ++i) {
         const int before = HandCount(other);
         DrawCards(other, 1);
-        if (DuelIsOver()) return;
         const PileRef hand = HandPile(other);
         if (hand.Count() > before) {
             const int last = hand.Count();
@@ -85,7 +84,7 @@ void Draw(ReverseCall& c) {
         AnnounceNamedReverse(c);
     }
     DrawCards(c.side, c.param1);
-    if (!DuelIsOver()) TriggerSetCards(OtherOf(c), 94_fx, 0, SetOffer::First);
+    TriggerSetCards(OtherOf(c), 94_fx, 0, SetOffer::First);
 }
 
 // A mark that the monster's side's turn start reads.
@@ -105,7 +104,6 @@ void SacrificeAllForDamage(ReverseCall& c) {
         if (!Occupied(m)) continue;
         sum += m.CurrentAttack;
         DestroyMonster(kPlayer, slot);
-        if (DuelIsOver()) return;
     }
     const int damage = HalfToEven(sum);
     Announce(c.card, "You do " + std::to_string(damage) + " damage to your opponent!", "Damage");
@@ -187,7 +185,7 @@ void WipeAndRestock(ReverseCall& c) {
     ResolveMassDestruction(sides, c.card, c.side);
     Duel().ActingSide = Duel().TurnSide;
     for (int deckSide : {kPlayer, kOpponent}) {
-        for (int i = 1; i <= c.param1 && !DuelIsOver(); ++i) {
+        for (int i = 1; i <= c.param1; ++i) {
             if (!RevealFromDeckForSummon(c, deckSide)) break;
         }
     }
@@ -209,7 +207,7 @@ void ReturnAndRedeal(ReverseCall& c) {
     RefreshBoard(Redraw::MagicTrapZones);
     ShuffleDeck(kBothSides);
     for (int side : {kPlayer, kOpponent}) {
-        while (returned[side] > 0 && DeckCount(side) > 0 && !DuelIsOver()) {
+        while (returned[side] > 0 && DeckCount(side) > 0) {
             const int card = DeckPile(side)[1];
             const CardRecord& r = Card(card);
             Announce(card,
@@ -237,7 +235,7 @@ void ReturnAndRedeal(ReverseCall& c) {
 void DestroyByLevel(ReverseCall& c) {
     const int other = OtherOf(c);
     AnnounceNamed(c);
-    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+    for (int slot = 1; slot <= 5; ++slot) {
         const MonsterSlot& m = MonsterAt(other, slot);
         if (!Occupied(m) || Card(m.CardNumber).Level != c.param1) continue;
         Announce(Shown(m), Whose(OtherOf(c)) + CardName(m.CardNumber) + " is destroyed!", "Effect");
@@ -246,7 +244,7 @@ void DestroyByLevel(ReverseCall& c) {
         DestroyMonster(other, slot);
         Duel().ActingSide = Duel().TurnSide;
     }
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(other, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(other, 0, Pairs::Offer);
 }
 
 // A face-down copy of the monster from its side's deck, as that side's normal summon.

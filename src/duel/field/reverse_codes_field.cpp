@@ -134,7 +134,7 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         while (n > 0 && offered) {
             offered = false;
             // Every monster of the pass is asked about, also once the count is used up.
-            for (int i = 1; i <= 5 && !DuelIsOver(); ++i) {
+            for (int i = 1; i <= 5; ++i) {
                 const MonsterSlot& m = MonsterAt(kOpponent, i);
                 if (!Occupied(m)) continue;
                 offered = true;
@@ -175,10 +175,10 @@ void DestroyOpposingMonsters(ReverseCall& c) {
     int n = c.param1;
     if (PlayersHalf(c)) {
         bool offered = true;
-        while (CountMonsters(kOpponent) > 0 && n > 0 && offered && !DuelIsOver()) {
+        while (CountMonsters(kOpponent) > 0 && n > 0 && offered) {
             offered = false;
             // Every monster of the pass is asked about, also once the count is used up.
-            for (int i = 1; i <= 5 && !DuelIsOver(); ++i) {
+            for (int i = 1; i <= 5; ++i) {
                 const MonsterSlot& m = MonsterAt(kOpponent, i);
                 if (!Occupied(m)) continue;
                 offered = true;
@@ -193,7 +193,7 @@ void DestroyOpposingMonsters(ReverseCall& c) {
         }
         return;
     }
-    while (CountMonsters(kPlayer) > 0 && n > 0 && !DuelIsOver()) {
+    while (CountMonsters(kPlayer) > 0 && n > 0) {
         const int zone = Strongest(kPlayer, AnyOccupied);
         if (zone == 0) return;
         const MonsterSlot& m = MonsterAt(kPlayer, zone);
@@ -220,7 +220,7 @@ void DestroyDefenders(ReverseCall& c) {
     };
     if (first() == 0) return;
     AnnounceMonster(c);
-    for (int n = 1; n <= c.param1 && first() != 0 && !DuelIsOver(); ++n) {
+    for (int n = 1; n <= c.param1 && first() != 0; ++n) {
         int chosen = 0;
         if (PlayersHalf(c)) {
             while (chosen == 0) {

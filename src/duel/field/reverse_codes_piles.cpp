@@ -34,7 +34,7 @@ void Gain(ReverseCall& c) {
 void DamageBoth(ReverseCall& c) {
     AnnounceMonster(c);
     InflictDamage(c.side, c.param1, {.source = c.side});
-    if (!DuelIsOver()) InflictDamage(OtherOf(c), c.param1, {.source = c.side});
+    InflictDamage(OtherOf(c), c.param1, {.source = c.side});
 }
 
 // A die each, rolled again while equal; the higher roll hits the other side.
@@ -44,11 +44,11 @@ void DieDuel(ReverseCall& c) {
     // a tie that will not break ends the duel of dice without damage.
     constexpr int kMostRounds = 20;
     int own = 0, theirs = 0;
-    for (int round = 1; round <= kMostRounds && own == theirs && !DuelIsOver(); ++round) {
+    for (int round = 1; round <= kMostRounds && own == theirs; ++round) {
         own = RollDie(c.side, 6);
         theirs = RollDie(OtherOf(c), 6);
     }
-    if (own == theirs || DuelIsOver()) return;
+    if (own == theirs) return;
     const int players = PlayersHalf(c) ? own : theirs;
     const int computers = PlayersHalf(c) ? theirs : own;
     Announce(c.card,
@@ -70,8 +70,7 @@ void DieDuel(ReverseCall& c) {
 
 // The player discards Param1 cards one window at a time, each of which Done may skip.
 void PlayerDiscards(int count) {
-    for (int i = 1; i <= count && HandCount(kPlayer) > 0 && !DuelIsOver(); ++i)
-        play_effects::DiscardLoop(1, true);
+    for (int i = 1; i <= count && HandCount(kPlayer) > 0; ++i) play_effects::DiscardLoop(1, true);
 }
 
 void BothDiscard(ReverseCall& c) {
@@ -83,7 +82,7 @@ void BothDiscard(ReverseCall& c) {
     } else {
         AnnounceMonster(c);
         PlayerDiscards(c.param1);
-        if (!DuelIsOver()) OppDiscardCards(n);
+        OppDiscardCards(n);
     }
 }
 
@@ -237,13 +236,12 @@ void ComputerSummons919(const ReverseCall& c) {
 void SelfDestructAndSummon(ReverseCall& c) {
     AnnounceMonster(c);
     if (OwnMonster(c) != nullptr) DestroyMonster(c.side, c.slot);
-    if (DuelIsOver()) return;
     if (PlayersHalf(c)) {
         PlayerSummons919(c);
-        if (!DuelIsOver()) ComputerSummons919(c);
+        ComputerSummons919(c);
     } else {
         ComputerSummons919(c);
-        if (!DuelIsOver()) PlayerSummons919(c);
+        PlayerSummons919(c);
     }
 }
 

@@ -43,7 +43,6 @@ bool Step2OtherSideAnswers(const ReverseCall& c) {
     if (c.side == kPlayer)
         Announce(c.card, "This card's effect is about to be activated.", "Effect");
     if (DiscardResponses(other, c.effectCode)) return true;
-    if (DuelIsOver()) return false;
     Duel().EffectNegated = 0;
     CheckTrapResponse(other, kRespondToMonster, kNoSummon);
     return Duel().EffectNegated == 1;
@@ -61,10 +60,8 @@ void Step3Negated(const ReverseCall& c) {
 // that act even then; and the stop itself. True when the arm may run.
 bool Step4StopCheck(ReverseCall& c) {
     TriggerSetCards(OtherSide(c.side), kStopsReverseEffects, 0, SetOffer::First);
-    if (DuelIsOver()) return false;
     if (const auto ahead = field_actions::ReverseAheadTable().For(c.side, c.effectCode)) {
         ahead(c);
-        if (DuelIsOver()) return false;
     }
     FindEffectOnField(kBothSides, kStopsReverseEffects, kZoneBoth);
     if (Duel().FoundEffect != 0) return false;
@@ -95,7 +92,6 @@ void ReverseEffects(int side, int card, int effectCode, int attackerSlot, int sl
         Step3Negated(c);
         return;
     }
-    if (DuelIsOver()) return;
     if (!Step4StopCheck(c)) return;
     Step5Arm(c);
 }

@@ -41,7 +41,6 @@ void RevealOpponentMonsters(SetCardCall& c) {
 void GainPerMonster(SetCardCall& c) {
     const int amount = (CountMonsters(kOpponent) + CountMonsters(kPlayer)) * Zone(c).Param1;
     GainLifePoints(kPlayer, amount);
-    if (DuelIsOver()) return;
     Announce(0, "You gain " + std::to_string(amount) + " Life Points!", "Effect");
     DestroyHeldMagicTrap(c.card);
 }
@@ -55,7 +54,6 @@ void PaidTurnUp(SetCardCall& c) {
                   "Confirmation"))
         return;
     PayLifeCost(kPlayer, price);
-    if (DuelIsOver()) return;
     TurnSetCardUp(c);
 }
 
@@ -71,7 +69,6 @@ void TurnUpWhileOpponentLow(SetCardCall& c) {
 // The opponent's face-up monsters change position; face-down ones stay as they are.
 void SwitchOpponentPositions(SetCardCall& c) {
     const bool negated = TrapNegated();
-    if (DuelIsOver()) return;
     if (!negated) {
         for (int slot = 1; slot <= 5; ++slot) {
             const MonsterSlot& m = MonsterAt(kOpponent, slot);
@@ -84,17 +81,14 @@ void SwitchOpponentPositions(SetCardCall& c) {
         TurnHeldFaceUp(c.card);
     }
     DestroyHeldMagicTrap(c.card);
-    if (DuelIsOver()) return;
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // Turned up unless the opponent negates it, which destroys it.
 void AnsweredTurnUp(SetCardCall& c) {
     const bool negated = TrapNegated();
-    if (DuelIsOver()) return;
     if (negated) {
         DestroyHeldMagicTrap(c.card);
-        if (DuelIsOver()) return;
     } else {
         TurnHeldFaceUp(c.card);
     }

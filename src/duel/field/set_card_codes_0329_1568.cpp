@@ -29,7 +29,6 @@ void ComeOutAsMonster(SetCardCall& c, bool askPosition) {
     const int position = askPosition ? ChooseDefenseMode(kPlayer, 0) : kDefencePosition;
     ClearMagicTrapSlot(kPlayer, c.slot);
     PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
-    if (DuelIsOver()) return;
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

@@ -77,7 +77,7 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         DiscardCard(card, {side, PileKind::Hand, position}, kOpponent, Discarded::AsCost);
     }
     m.EffectUsed = 1;
-    if (HandCount(side) >= handBefore || DuelIsOver()) return false;
+    if (HandCount(side) >= handBefore) return false;
     CheckTrapResponse(OtherSide(side), kClassMonster, kNoSummon);
     const bool stands = d.EffectNegated == 0;
     putBack();
@@ -122,7 +122,7 @@ bool OwnAnswer(int side, MonsterSlot& m) {
 // Face-up 599 monsters of the side roll for a targeted monster whose name holds their keyword;
 // each is announced, matching name or not.
 bool KeywordDiceProtect(int side, int slot) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& guard = MonsterAt(side, z);
         if (!FaceUp(guard) || guard.EffectCode != 599_fx) continue;
         Announce(guard.CardNumber, MonsterEffectText(side, false), "Triggered Effect");
@@ -155,7 +155,6 @@ bool TargetedResponses(int side, int slot) {
     MonsterSlot& m = MonsterAt(side, slot);
     if (!Occupied(m) || m.FaceDown != 0) return false;
     bool negated = OwnAnswer(side, m);
-    if (DuelIsOver()) return negated;
     if (side == kPlayer) {
         if (!negated) negated = KeywordDiceProtect(side, slot);
         if (BoundCardsProtect(side, slot)) negated = true;
@@ -195,7 +194,6 @@ bool DiscardResponses(int side, int effectCode) {
         Announce(card, "Your opponent activates this card's effect.", "Effect");
     }
     DrawCards(side, Card(card).Param1);
-    if (DuelIsOver()) return true;
     // What the draw set off may have moved the hand: the answering card is found where it lies.
     MoveCard(card, {side, PileKind::Hand, position}, {side, Landing::Cemetery});
     return true;

@@ -62,15 +62,13 @@ void GiveTokens(int side, int zone) {
     const HeldMagicTrap trap = HoldMagicTrap(side, zone);
     const Outcome outcome = Activate(side, card);
     if (outcome == Outcome::Declined) return;
-    if (DuelIsOver()) return;
     if (outcome == Outcome::Resolves) {
         const int other = OtherSide(side);
-        for (int i = 0; i < count && CountMonsters(other) < 5 && !DuelIsOver(); ++i)
+        for (int i = 0; i < count && CountMonsters(other) < 5; ++i)
             PlaceMonster(other, token,
                          {.position = kDefencePosition,
                           .owner = side == kPlayer ? kOwnedByOtherSide : kOwnedBySide});
     }
-    if (DuelIsOver()) return;
     DestroyHeldMagicTrap(trap);
 }
 
@@ -78,7 +76,7 @@ void GiveTokens(int side, int zone) {
 
 void TrapMonsterChecks(int side) {
     if (!IsSide(side)) return;
-    for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+    for (int zone = 1; zone <= 5; ++zone) {
         if (Offerable(side, zone) && IsTrapMonster(MagicTrapAt(side, zone).EffectCode) &&
             CountMonsters(side) < 5)
             BecomeMonster(side, zone);

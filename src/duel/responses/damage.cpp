@@ -290,10 +290,8 @@ void InflictDamage(int side, int amount, LifeLoss how) {
     }
     ShowLifePoints();
     CheckDuelOver();
-    if (!DuelIsOver()) {
-        TriggerSetCards(kPlayer, 246_fx, 0, SetOffer::Skip);
-        if (!DuelIsOver()) TriggerSetCards(kOpponent, 246_fx, 0, SetOffer::Skip);
-    }
+    TriggerSetCards(kPlayer, 246_fx, 0, SetOffer::Skip);
+    TriggerSetCards(kOpponent, 246_fx, 0, SetOffer::Skip);
 }
 
 void GainLifePoints(int side, int amount) {

@@ -200,9 +200,6 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
             }
         }
     }
-    // What went with it (a bound card's burn, a mirrored monster) may have decided the duel: the
-    // close has emptied the board, and the monster lands nowhere.
-    if (DuelIsOver()) return false;
     if (!SendOnward(side, gone, before)) return false;
     if (Duel().AttackResolving != -1 && Duel().Phase == Phase::Battle) return true;
     LeaveFieldEffects(side, gone);

@@ -434,7 +434,6 @@ void PlayerBurnsAndCopies(LeaveFieldCall& c) {
             " damage to your opponent!",
         "Effect");
     InflictDamage(kOpponent, P1(c), {.source = kPlayer, .unpreventable = true});
-    if (DuelIsOver()) return;  // the burn won the duel: its board has closed
     PlayerCopyFromDeck(c, 0, 0);
 }
 void PlayerGainsAndCopies(LeaveFieldCall& c) {
@@ -771,7 +770,7 @@ void PlayerReturnsToTheirDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your Monster's effect is activated!", "Effect");
     const int n = std::min(P1(c), CemeteryPile(kOpponent).Count());
-    for (int i = 0; i < n && CemeteryPile(kOpponent).Count() > 0 && !DuelIsOver(); ++i)
+    for (int i = 0; i < n && CemeteryPile(kOpponent).Count() > 0; ++i)
         CemeteryPicker(kOpponent, 449_fx);
 }
 void PlayerCemeteryToHand(LeaveFieldCall& c) {
@@ -841,7 +840,7 @@ void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
     if (!AskYesNo(c.gone.card, "Would you like to activate this monster's other ability?")) return;
     PayLifeCost(kPlayer, P1(c));
     const PileRef hand = HandPile(kOpponent);
-    while (!DuelIsOver() && FirstIn(hand, IsMonster) > 0) {
+    while (FirstIn(hand, IsMonster) > 0) {
         for (int i = 1; i <= hand.Count(); ++i) {
             const int card = hand[i];
             if (card <= 0 || !IsMonster(card) || !AskYesNo(card, "Choose this card?")) continue;

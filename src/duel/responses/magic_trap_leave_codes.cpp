@@ -78,8 +78,6 @@ void PayForDeckTop(MagicTrapLeaveCall& c) {
                          Card(c.card).Name + " on top of your deck?"))
         return;
     PayLifeCost(kPlayer, cost);
-    // A cost that decides the duel ends the road: its board has closed.
-    if (DuelIsOver()) return;
     Announce(0, Card(c.card).Name + " is placed on top of your deck!", "Effect");
     PutOnDeckTop(kPlayer, c.card);
     EmptyZone(c);

@@ -67,8 +67,6 @@ void DestroyRow(int side) {
     bool held[6] = {};
     for (int z = 1; z <= 5; ++z) held[z] = MonsterAt(side, z).CardNumber > 0;
     for (int z = 1; z <= 5; ++z) {
-        // A leave burn of the zone before can decide the duel; the close has emptied the board.
-        if (DuelIsOver()) return;
         if (!held[z]) continue;
         OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, Pairs::Count);
         DestroyMonster(side, z);
@@ -87,12 +85,9 @@ void ResolveMassDestruction(int& sides, int card, int actingSide) {
         if (actingSide == kOpponent) PlayerOffersAnswers(answer, sides);
     }
     if (sides == 0 || sides == 3) DestroyRow(kPlayer);
-    if (DuelIsOver()) return;
     if (sides == 0 || sides == 2) DestroyRow(kOpponent);
-    if (DuelIsOver()) return;
     OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
-    if (DuelIsOver()) return;
     RefreshBoard(Redraw::MagicTrapZones);
     if (card == kAllMonstersCard) {
         Board().DialogueBox.Text = Card(card).Name + " destroyed all Monsters.";
@@ -111,7 +106,7 @@ void CheckSweepCounterTrap(int sides) {
         for (int z = 1; z <= 5; ++z) DestroyMagicTrap(kOpponent, z);
         if (field.CardNo > 0 && field.Owner == 0) DestroyMagicTrap(kOpponent, kFieldCardSlot);
     }
-    if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace vantor

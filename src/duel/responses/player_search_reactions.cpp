@@ -45,7 +45,7 @@ void HandCallers() {
     if (Duel().TurnSide != 1) return;
     const PileRef hand = HandPile(kPlayer);
     for (int i = 1; i <= hand.Count(); ++i) {
-        if (CallersStopped() || CountMonsters(kPlayer) > 4 || DuelIsOver()) return;
+        if (CallersStopped() || CountMonsters(kPlayer) > 4) return;
         const int card = hand[i];
         if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
             continue;
@@ -63,7 +63,7 @@ void HandCallers() {
 void ZoneCallers() {
     if (CountMagicTraps(kPlayer) <= 0) return;
     for (int z = 1; z <= 5; ++z) {
-        if (CountMonsters(kPlayer) > 4 || CallersStopped() || DuelIsOver()) return;
+        if (CountMonsters(kPlayer) > 4 || CallersStopped()) return;
         const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
         if (mt.CardNumber <= 0 || mt.EffectCode != 498_fx || !ReachesLevel(mt.Param1)) continue;
         if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
@@ -78,7 +78,7 @@ void ZoneCallers() {
 // through the deck picker.
 void LevelCallers() {
     for (int z = 1; z <= 5; ++z) {
-        if (CallersStopped() || DuelIsOver()) return;
+        if (CallersStopped()) return;
         const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
         if (mt.CardNumber <= 0 || mt.EffectCode != 736_fx || mt.Param1 >= Duel().PlayerLP) continue;
         const int card = mt.CardNumber, cost = mt.Param1, level = mt.Param2;

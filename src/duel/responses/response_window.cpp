@@ -131,17 +131,12 @@ void RunCounter(int zone, const Counter& c) {
     // its zone, which is not used up with it.
     const HeldMagicTrap answer = HoldMagicTrap(kPlayer, zone);
     if (c.lifeCost != 0) PayLifeCost(kPlayer, c.lifeCost);
-    // A cost that decided the duel closed its board: nothing of the answer goes on after it.
-    if (DuelIsOver()) return;
     if (c.discards > 0) PlayerDiscards(c.discards, c.discardArmedCode);
     CheckTrapResponse(kOpponent, c.nestedKind, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
     if (outcome == 1 && c.halfAfter) PayLifeCost(kPlayer, HalfOfPlayerLP());
-    if (DuelIsOver()) return;
     if (outcome == 1 && c.secondEffect) SecondEffect321();
     if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kPlayer, zone);
-    // Its leave burn can decide the duel; the close has reset the play's cells.
-    if (DuelIsOver()) return;
     Negated() = outcome;
 }
 

@@ -401,7 +401,6 @@ void Summon(Kind kind, int code) {
     }
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
-    if (DuelIsOver()) return;
     if (kind == Kind::Fusion || kind == Kind::Ritual) DisposeOfSummoningPlay(played);
     EndSelection(code);
     RefreshBoard(Redraw::MagicTrapZones);

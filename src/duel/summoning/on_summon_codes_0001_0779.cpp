@@ -170,7 +170,7 @@ void Opp459(OnSummonCall& c) {
     PayLifeCost(kOpponent, r.Param1);
     // The number is not lowered for full zones: the summons stop once no zone is free, or no
     // eligible monster is left to draw.
-    for (int n = r.Param2; n > 0 && !DuelIsOver(); --n) {
+    for (int n = r.Param2; n > 0; --n) {
         if (CountMonsters(kOpponent) >= 5 || count() == 0) break;
         const PileRef cemetery = CemeteryPile(kOpponent);
         int at = 0;
@@ -293,7 +293,7 @@ void Opp707(OnSummonCall& c) {
     // The highest Level band first; a monster of Level 1 or lower belongs to none, so once only
     // such monsters are left the summons end.
     const std::initializer_list<std::pair<int, int>> bands = {{7, 99}, {5, 6}, {4, 4}, {2, 3}};
-    for (; n > 0 && CountMonsters(kOpponent) < 5 && !DuelIsOver(); --n) {
+    for (; n > 0 && CountMonsters(kOpponent) < 5; --n) {
         int at = 0;
         for (const auto& [low, high] : bands) {
             for (int i = 1; i <= hand.Count() && at == 0; ++i) {
@@ -465,7 +465,6 @@ void Own369(OnSummonCall& c) {
     }
     if (first) {
         PayLifeCost(kPlayer, cost);
-        if (DuelIsOver()) return;
         // With no monster left on either field the choice ends; the cost stays paid.
         const int k = OfferUntilAccepted({
             .count = 10,
@@ -489,7 +488,7 @@ void Own369(OnSummonCall& c) {
     }
     const int amount = d.PlayerLP - 1;
     PayLifeCost(kPlayer, amount);
-    if (DuelIsOver() || !Holds(c)) return;
+    if (!Holds(c)) return;
     AddTo(New(c).BaseAttack, amount);
     AddTo(New(c).BaseDefense, amount);
     RefreshBoard();
@@ -591,7 +590,7 @@ void Own459(OnSummonCall& c) {
         return;
     const int n = std::min(count, r.Param2);
     PayLifeCost(kPlayer, r.Param1);
-    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+    for (int i = 0; i < n; ++i) {
         game().effects.PickResult1 = r.Param3;
         OpenOwnCemeteryWindow(459_fx);
     }
@@ -691,7 +690,7 @@ void Arm518(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || !Holds(c)) return;
     const int own = c.side, foe = OtherSide(c.side);
     Announce(c.cardNo, MonsterActivated(own), "Effect");
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         Duel().ActingSide = own;
         // Only the summoned monster itself is spared: another that came into its zone is not it.
         const bool spared = z == c.slot && Holds(c);
@@ -705,7 +704,7 @@ void Arm522(OnSummonCall& c) {
         return;
     const int foe = OtherSide(c.side);
     Announce(c.cardNo, MonsterActivated(c.side), "Effect");
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (Occupied(MagicTrapAt(foe, z))) DestroyMagicTrap(foe, z);
 }
 
@@ -713,7 +712,7 @@ void Arm524(OnSummonCall& c) {
     if (c.summonKind != 2) return;
     const int foe = OtherSide(c.side);
     Announce(c.cardNo, MonsterActivated(c.side), "Effect");
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (Occupied(MonsterAt(foe, z))) ReturnMonsterToHand(foe, z);
 }
 
@@ -848,8 +847,7 @@ void Arm682(OnSummonCall& c) {
     if (c.summonKind < 1 || lp < r.Param1 || CountMonsters(c.side) > 3) return;
     Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     PayLifeCost(c.side, r.Param1);
-    for (int n = 0; n < r.Param2 && CountMonsters(c.side) < 5 && !DuelIsOver(); ++n)
-        PlaceMonster(c.side, r.Param3);
+    for (int n = 0; n < r.Param2 && CountMonsters(c.side) < 5; ++n) PlaceMonster(c.side, r.Param3);
 }
 
 void Own707(OnSummonCall& c) {
@@ -865,7 +863,7 @@ void Own707(OnSummonCall& c) {
     if (n == 0 || !AskCardEffect(c.cardNo)) return;
     n = std::min(n, r.Param1);
     // The passes go on while summons are left, a zone is free and a hand card still qualifies.
-    while (n > 0 && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) != 0) {
+    while (n > 0 && FindFreeMonsterSlot(kPlayer) != 0) {
         int chosen = 0;
         bool offered = false;
         for (int i = 1; i <= hand.Count() && chosen == 0; ++i) {

@@ -88,7 +88,7 @@ void Opp801(OnSummonCall& c) {
 void Opp849(OnSummonCall& c) {
     if (c.summonKind != 7 || CountMagicTraps(kPlayer) < 1) return;
     Announce(c.cardNo, kCardActivated, "Effect");
-    for (int n = std::min(Rec(c).Param1, CountMagicTraps(kPlayer)); n > 0 && !DuelIsOver(); --n) {
+    for (int n = std::min(Rec(c).Param1, CountMagicTraps(kPlayer)); n > 0; --n) {
         const int zone = FirstZone([](int z) { return Occupied(MagicTrapAt(kPlayer, z)); });
         if (zone == 0) break;  // nothing left to choose
         Announce(MagicTrapAt(kPlayer, zone).CardNumber, "Your opponent chooses this card of yours.",
@@ -119,7 +119,6 @@ void Opp893(OnSummonCall& c) {
     if (c.summonKind != 7 || HandCount(kPlayer) < 1) return;
     Announce(c.cardNo, kCardActivated, "Effect");
     for (int n = std::min(r.Param1, HandCount(kPlayer)); n > 0 && HandCount(kPlayer) > 0; --n) {
-        if (DuelIsOver()) return;
         const int at = RandomPosition(HandCount(kPlayer));
         const int card = Duel().PlayerHand[at];
         Announce(card, "You discard this card!", "Effect");
@@ -178,7 +177,7 @@ void Arm951(OnSummonCall& c) {
     if (c.summonKind != 6) return;
     Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     for (int side : {OtherSide(c.side), c.side})
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        for (int z = 1; z <= 5; ++z)
             if (Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
 }
 
@@ -245,7 +244,7 @@ void Opp967(OnSummonCall& c) {
     for (int z = 1; z <= 5; ++z) n += TargetablePlayerMonster(z) ? 1 : 0;
     if (n == 0) return;
     Announce(c.cardNo, kMonsterTriggered, "Triggered Effect");
-    for (n = std::min(n, Rec(c).Param1); n > 0 && !DuelIsOver(); --n) {
+    for (n = std::min(n, Rec(c).Param1); n > 0; --n) {
         const int zone = FirstZone(TargetablePlayerMonster);
         if (zone == 0) break;
         Announce(ShownMonster(kPlayer, zone), "Your opponent chooses this card of yours.",
@@ -300,7 +299,7 @@ void Opp1061(OnSummonCall& c) {
             break;
         ++removed;
     }
-    for (; removed > 0 && !DuelIsOver(); --removed) {
+    for (; removed > 0; --removed) {
         const int zone = FirstZone([](int z) { return Occupied(MagicTrapAt(kPlayer, z)); });
         const int own = FirstZone([](int z) { return Occupied(MagicTrapAt(kOpponent, z)); });
         if (zone > 0) {
@@ -409,7 +408,7 @@ void Opp1124(OnSummonCall& c) {
         Announce(0, "You opponet has no legal cards in his or her Cemetery.", "Can't");
         return;
     }
-    while (n > 0 && !DuelIsOver()) {
+    while (n > 0) {
         const int h = CountMonsters(kOpponent) < 5 ? FindInHand(kOpponent, named) : 0;
         if (h > 0) {
             const int card = Duel().OppHand[h];
@@ -476,7 +475,7 @@ void Opp1222(OnSummonCall& c) {
         return;
     }
     Announce(Holds(c) ? New(c).CardNumber : card, kActivatesCard, "Triggered Effect");
-    while (p > 0 && !DuelIsOver()) {
+    while (p > 0) {
         const int found = Duel().OppDeck[p];  // a copy, or a card that counts as one
         Announce(found, "Your opponent Special Summons this card!", "Special Summon");
         if (TakeOutNow(found, {kOpponent, PileKind::Deck, p})) SummonCopy(found);
@@ -508,7 +507,7 @@ void Opp1281(OnSummonCall& c) {
     if (c.summonKind != 6) return;
     const std::string keyword = Holds(c) ? New(c).TextParam1 : Rec(c).TextParam1;
     const int most = Holds(c) ? New(c).Param2 : Rec(c).Param2;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(kOpponent, z);
         if (!Occupied(m)) continue;
         if (m.FaceDown != 0 || !NameContains(Card(m.CardNumber), keyword))
@@ -519,7 +518,7 @@ void Opp1281(OnSummonCall& c) {
     int n = 0;
     for (int i = 1; i <= cemetery.Count(); ++i) n += fits(cemetery[i]) ? 1 : 0;
     n = std::min({n, most, 5 - CountMonsters(kOpponent)});
-    for (; n > 0 && !DuelIsOver() && CountMonsters(kOpponent) < 5; --n) {
+    for (; n > 0 && CountMonsters(kOpponent) < 5; --n) {
         int at = 0;
         for (int i = 1; i <= cemetery.Count(); ++i)
             if (fits(cemetery[i])) at = i;
@@ -558,7 +557,7 @@ void Opp1299(OnSummonCall& c) {
     Announce(Holds(c) ? ShownMonster(kOpponent, c.slot) : c.cardNo, kMonsterTriggered,
              "Triggered Effect");
     const FieldCardSlot& f = Duel().FieldCard;
-    for (; left > 0 && !DuelIsOver(); --left) {
+    for (; left > 0; --left) {
         int zone = FirstZone(TargetablePlayerMonster);
         if (zone > 0) {
             Announce(ShownMonster(kPlayer, zone), "Your opponent chooses this card of yours.",
@@ -719,14 +718,13 @@ void Own849(OnSummonCall& c) {
             },
     };
     // The passes end once nothing is left to choose.
-    for (int n = std::min(Rec(c).Param1, total); n > 0 && !DuelIsOver() && AnyCandidate(offer);) {
+    for (int n = std::min(Rec(c).Param1, total); n > 0 && AnyCandidate(offer);) {
         const int k = AcceptedInOnePass(offer);
         if (k > 0) {
             DestroyMagicTrap(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5);
             --n;
         }
-        if (n >= 1 && !DuelIsOver() && AnyCandidate(offer) &&
-            !AskYesNo(0, "Destroy any more Magic/Trap cards?"))
+        if (n >= 1 && AnyCandidate(offer) && !AskYesNo(0, "Destroy any more Magic/Trap cards?"))
             n = 0;
     }
 }
@@ -737,7 +735,7 @@ void Own864(OnSummonCall& c) {
         !AskYesNo(c.cardNo, "Activate this card's effect?"))
         return;
     PayLifeCost(kPlayer, r.Param3);
-    if (Holds(c) && !DuelIsOver()) AddTo(New(c).TurnAttackBonus, r.Param4);
+    if (Holds(c)) AddTo(New(c).TurnAttackBonus, r.Param4);
     RefreshBoard();
 }
 
@@ -752,7 +750,6 @@ void Own893(OnSummonCall& c) {
     if (c.summonKind != 7 || HandCount(kOpponent) < 1) return;
     Announce(c.cardNo, "Your card's effect is activated!", "Effect");
     for (int n = std::min(r.Param1, HandCount(kOpponent)); n > 0 && HandCount(kOpponent) > 0; --n) {
-        if (DuelIsOver()) return;
         const int at = RandomPosition(HandCount(kOpponent));
         const int card = Duel().OppHand[at];
         Announce(card, "Your opponent discards this card!", "Effect");
@@ -779,7 +776,6 @@ void Own925(OnSummonCall& c) {
         // The card comes to the hand as any card does there (a Fusion monster goes back to its
         // Fusion Deck, a full hand keeps it in the Cemetery).
         MoveCard(card, {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::Hand});
-        if (DuelIsOver()) return;
     }
 }
 
@@ -847,7 +843,7 @@ void Own960(OnSummonCall& c) {
     for (int i = 1; i <= cemetery.Count(); ++i) n += Card(cemetery[i]).SubType == subType ? 1 : 0;
     n = std::min(n, Duel().EffectAmount);
     if (n <= 0 || !AskCardEffect(c.cardNo)) return;
-    for (; n > 0 && !DuelIsOver(); --n) {
+    for (; n > 0; --n) {
         game().effects.PickResult2 = subType;
         OpenCemeteryWindow(960_fx, kPlayer);
     }
@@ -863,7 +859,7 @@ void Own967(OnSummonCall& c) {
     for (int z = 1; z <= 5; ++z) n += targetable(z) ? 1 : 0;
     if (n == 0) return;
     Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
-    for (n = std::min(n, Rec(c).Param1); n > 0 && !DuelIsOver(); --n) {
+    for (n = std::min(n, Rec(c).Param1); n > 0; --n) {
         const int zone = OfferUntilAccepted({
             .candidate = targetable,
             .shown = [](int z) { return ShownMonster(kOpponent, z); },
@@ -911,7 +907,7 @@ void Own1061(OnSummonCall& c) {
     int n = std::min({count, r.Param2, CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer)});
     if (!AskCardEffect(c.cardNo)) return;
     int removed = 0;
-    while (n > 0 && !DuelIsOver()) {
+    while (n > 0) {
         game().effects.PickResult2 = r.Param1;
         OpenCemeteryWindow(1061_fx, kPlayer);
         --n;
@@ -939,7 +935,7 @@ void Own1061(OnSummonCall& c) {
                               : "Destroy this card? (Your Slot " + Zone(k - 5);
             },
     };
-    for (; removed > 0 && !DuelIsOver(); --removed) {
+    for (; removed > 0; --removed) {
         const int k = OfferUntilAccepted(offer);
         if (k == 0) break;
         if (k == 11) {
@@ -1044,7 +1040,7 @@ void Own1124(OnSummonCall& c) {
         Announce(0, "You don't have any legal cards in your Cemetery.", "Can't");
         return;
     }
-    while (n > 0 && !DuelIsOver()) {
+    while (n > 0) {
         bool summoned = false;
         // The card found (which may only count as the named one) is the one placed.
         const int h = FindInHand(kPlayer, named);
@@ -1086,7 +1082,7 @@ void Own1147(OnSummonCall& c) {
     const int mainType = game().effects.PickResult2;
     if (Holds(c)) New(c).Param2 = mainType;
     for (int side : {kOpponent, kPlayer}) {
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
             // A monster that took on another's values counts by the Main-Type it has now.
             if (!FaceUp(m) || m.MainType != mainType) continue;
@@ -1094,7 +1090,6 @@ void Own1147(OnSummonCall& c) {
             if (FaceUp(MonsterAt(side, z))) DestroyMonster(side, z);
         }
     }
-    if (DuelIsOver()) return;
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
 }
@@ -1119,7 +1114,7 @@ void Own1205(OnSummonCall& c) {
     DuelState& d = Duel();
     game().effects.PickResult2 = cls;
     d.EffectAmount = 0;
-    while (n > 0 && !DuelIsOver()) {
+    while (n > 0) {
         OpenCemeteryWindow(1205_fx, kOpponent);
         --n;
         ++d.EffectAmount;
@@ -1141,11 +1136,11 @@ void Own1222(OnSummonCall& c) {
         ShuffleDeck(kPlayer);
         return;
     }
-    while (at > 0 && !DuelIsOver()) {
+    while (at > 0) {
         // The card found (which may only count as this one) is the one placed.
         const int card = Duel().PlayerDeck[at];
         SummonForPlayer(card, {kPlayer, PileKind::Deck, at});
-        if (CountMonsters(kPlayer) > 4 || DuelIsOver()) break;
+        if (CountMonsters(kPlayer) > 4) break;
         at = FindInDeck(kPlayer, named);
         if (at > 0 && !AskYesNo(0, "Would you like to Special Summon another Monster?")) break;
     }
@@ -1184,7 +1179,7 @@ void Own1281(OnSummonCall& c) {
     const std::string keyword = Holds(c) ? New(c).TextParam1 : Rec(c).TextParam1;
     if (c.summonKind == 6) {
         const int most = Holds(c) ? New(c).Param2 : Rec(c).Param2;
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(kPlayer, z);
             if (Occupied(m) && (m.FaceDown != 0 || !NameContains(Card(m.CardNumber), keyword)))
                 DestroyMonster(kPlayer, z);
@@ -1194,7 +1189,7 @@ void Own1281(OnSummonCall& c) {
         for (int i = 1; i <= cemetery.Count(); ++i)
             n += NameContains(Card(cemetery[i]), keyword) ? 1 : 0;
         n = std::min({n, most, 5 - CountMonsters(kPlayer)});
-        for (; n > 0 && !DuelIsOver() && CountMonsters(kPlayer) < 5; --n) {
+        for (; n > 0 && CountMonsters(kPlayer) < 5; --n) {
             Duel().Play.NameKeyword = keyword;
             OpenCemeteryWindow(1281_fx, kPlayer);
         }
@@ -1207,7 +1202,7 @@ void Arm1284(OnSummonCall& c) {
     const int cls = New(c).Param1;
     Announce(New(c).CardNumber, MonsterTriggered(c.side), "Triggered Effect");
     for (int side : {OtherSide(c.side), c.side})
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        for (int z = 1; z <= 5; ++z)
             if (FaceUp(MagicTrapAt(side, z)) && Card(MagicTrapAt(side, z).CardNumber).Class == cls)
                 DestroyMagicTrap(side, z);
 }
@@ -1238,7 +1233,7 @@ void Own1299(OnSummonCall& c) {
             },
     };
     const auto field = [] { return Duel().FieldCard.CardNo > 0 && Duel().FieldCard.Owner == 0; };
-    while (left > 0 && !DuelIsOver()) {
+    while (left > 0) {
         // Nothing of the computer's left to choose: the effect ends.
         if (!AnyCandidate(offer) && !field()) {
             left = 0;
@@ -1258,8 +1253,7 @@ void Own1299(OnSummonCall& c) {
             }
             --left;
         }
-        if (left >= 1 && !DuelIsOver() && !AskYesNo(0, "Would you like to destroy another card?"))
-            left = 0;
+        if (left >= 1 && !AskYesNo(0, "Would you like to destroy another card?")) left = 0;
     }
 }
 

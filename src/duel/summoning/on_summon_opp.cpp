@@ -41,7 +41,7 @@ void Answer254(SummonPass& c) {
                      .apply =
                          [](int) {
                              const int n = CountMonsters(kOpponent) - CountMonsters(kPlayer);
-                             for (int i = 0; i < n && !DuelIsOver(); ++i) {
+                             for (int i = 0; i < n; ++i) {
                                  const int zone = summoning::WeakestByAtkDef(kOpponent);
                                  if (zone == 0) break;
                                  DestroyMonster(kOpponent, zone);
@@ -117,7 +117,7 @@ void Answer376(SummonPass& c) {
                     });
                     const int card = chosen > 0 ? Duel().PlayerHand[chosen] : 0;
                     DestroyMagicTrap(kPlayer, k);
-                    if (card > 0 && HasMonsterRoom(kPlayer) && !DuelIsOver()) {
+                    if (card > 0 && HasMonsterRoom(kPlayer)) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
                         PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},
                                   {.position = position});
@@ -136,7 +136,7 @@ void Answer662(SummonPass& c) {
 
 void Answer60(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse}) || !FaceUp(c.Monster())) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& own = MonsterAt(kPlayer, z);
         if (!FaceUpMonster(kPlayer, z, 60_fx) || !c.Holds() ||
             c.Monster().CurrentDefense > own.Param1)
@@ -151,7 +151,7 @@ void Answer60(SummonPass& c) {
 
 void Answer1220(SummonPass& c) {
     if (c.summonKind != kSummonNormal) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         if (!FaceUp(c.Monster()) || !FaceUpMonster(kPlayer, z, 1220_fx) || !HasMonsterRoom(kPlayer))
             continue;
         const int token = MonsterAt(kPlayer, z).Param3;
@@ -159,7 +159,7 @@ void Answer1220(SummonPass& c) {
                  "Triggered Effect");
         ShowCard(0);
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
-        if (Duel().EffectNegated != 0 || DuelIsOver()) continue;
+        if (Duel().EffectNegated != 0) continue;
         const int position = ChooseDefenseMode(kPlayer, 0);
         PlaceMonster(kPlayer, token, {.position = position});
     }
@@ -180,8 +180,7 @@ void Answer734(SummonPass& c) {
         DestroyMonsterByEffect(kOpponent, c.slot, Cause::SacrificeSummon);
         // Every copy on the field or out of the game: nothing is summoned.
         const summoning::Found found = summoning::FindInHandDeckCemetery(kOpponent, target);
-        if (found.pile == summoning::Pile::None || DuelIsOver() || CountMonsters(kOpponent) >= 5)
-            return;
+        if (found.pile == summoning::Pile::None || CountMonsters(kOpponent) >= 5) return;
         const char* where = found.pile == summoning::Pile::Hand   ? "hand"
                             : found.pile == summoning::Pile::Deck ? "deck"
                                                                   : "Cemetery";

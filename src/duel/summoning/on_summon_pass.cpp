@@ -22,7 +22,7 @@ namespace vantor::summoning {
 void RunSummonPass(SummonPass& c, std::span<const SummonPassStep> steps) {
     for (SummonPassStep step : steps) {
         // A decided duel ends the pass: no further answer, window or effect.
-        if (c.stop || DuelIsOver()) break;
+        if (c.stop) break;
         step(c);
     }
     UseUpSummonMarkers(c.cardNo);
@@ -151,7 +151,7 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
                                // The trap became the monster (or went to the Cemetery when
                                // negated): its zone is emptied, not destroyed. A duel decided
                                // before the placement keeps it.
-                               if (!DuelIsOver() || IsMonsterOnField(answering, card, 1)) {
+                               if (!IsMonsterOnField(answering, card, 1)) {
                                    ClearMagicTrapSlot(answering, k);
                                    RefreshBoard(Redraw::MagicTrapZones);
                                    return true;

@@ -65,7 +65,7 @@ void Answer254(SummonPass& c) {
             .apply =
                 [](int) {
                     const int n = CountMonsters(kPlayer) - CountMonsters(kOpponent);
-                    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+                    for (int i = 0; i < n; ++i) {
                         // Zones blocked by 852 count without holding a monster: once no
                         // monster is left to give up, the choice ends.
                         const int zone = OfferUntilAccepted({
@@ -136,8 +136,7 @@ void Answer109(SummonPass& c) {
                                           [slot](int) {
                                               // The computer's own window follows the player's.
                                               CheckTrapResponse(kOpponent, kRespondToTrap, 0);
-                                              if (Duel().EffectNegated != 0 || DuelIsOver())
-                                                  return false;
+                                              if (Duel().EffectNegated != 0) return false;
                                               summoning::RemoveCopies(
                                                   kPlayer, MonsterAt(kPlayer, slot).CardNumber,
                                                   "A copy of the card is removed from your hand!",
@@ -170,8 +169,7 @@ void Answer376(SummonPass& c) {
                                // the trap goes without a summon.
                                const int at = First376Card(MagicTrapAt(kOpponent, k));
                                DestroyMagicTrap(kOpponent, k);
-                               if (at == 0 || !HasMonsterRoom(kOpponent) || DuelIsOver())
-                                   return true;
+                               if (at == 0 || !HasMonsterRoom(kOpponent)) return true;
                                const int card = Duel().OppHand[at];
                                Announce(card, "Your opponent chooses this card!", "Selection");
                                PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at});
@@ -192,7 +190,7 @@ void Answer662(SummonPass& c) {
 
 void Answer60(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse})) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& own = MonsterAt(kOpponent, z);
         if (!FaceUpMonster(kOpponent, z, 60_fx) || !c.FaceUpHeld() ||
             c.Monster().CurrentDefense > own.Param1)
@@ -200,7 +198,7 @@ void Answer60(SummonPass& c) {
         Announce(own.CardNumber, kOppMonsterTriggered, "Triggered Effect");
         ShowCard(0);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-        if (Duel().EffectNegated != 0 || DuelIsOver()) continue;
+        if (Duel().EffectNegated != 0) continue;
         Duel().ActingSide = kPlayer;
         DestroyMonster(kPlayer, c.slot);
         Duel().ActingSide = Duel().TurnSide;
@@ -209,14 +207,14 @@ void Answer60(SummonPass& c) {
 
 void Answer1220(SummonPass& c) {
     if (c.summonKind != kSummonNormal) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         if (!c.FaceUpHeld() || !FaceUpMonster(kOpponent, z, 1220_fx) || !HasMonsterRoom(kOpponent))
             continue;
         const int token = MonsterAt(kOpponent, z).Param3;
         Announce(MonsterAt(kOpponent, z).CardNumber, kOppMonsterTriggered, "Triggered Effect");
         ShowCard(0);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-        if (Duel().EffectNegated != 0 || DuelIsOver() || !HasMonsterRoom(kOpponent)) continue;
+        if (Duel().EffectNegated != 0 || !HasMonsterRoom(kOpponent)) continue;
         const int position = ChooseDefenseMode(kOpponent, token);
         PlaceMonster(kOpponent, token, {.position = position});
     }
@@ -240,7 +238,6 @@ void Replace734(SummonPass& c, int target) {
     // it lies and the next copy of the same pile is asked. The choice goes round until one copy
     // is taken; with no copy in any pile it ends.
     for (;;) {
-        if (DuelIsOver()) return;
         bool offered = false;
         for (int s = 0; s < 3; ++s) {
             const PileRef& pile = sources[s].pile;

@@ -21,7 +21,6 @@ namespace vantor::summoning {
 
 void AnswerWithSetCards(int side, const SetCardAnswer& a) {
     for (int k = 1; k <= 5; ++k) {
-        if (DuelIsOver()) return;
         const MagicTrapSlot& mt = MagicTrapAt(side, k);
         if (mt.CardNumber <= 0 || mt.EffectCode != a.code || (a.setOnly && mt.FaceDown != 1) ||
             !CanActivateCard(side, Card(mt.CardNumber).Class, k) || (a.fits && !a.fits(k)))
@@ -38,13 +37,11 @@ void AnswerWithSetCards(int side, const SetCardAnswer& a) {
         if (yes) {
             if (a.before) a.before(k);
             if (a.cost) PayLifeCost(side, a.cost(k));
-            if (!DuelIsOver()) {
-                CheckTrapResponse(OtherSide(side), a.window ? a.window(k) : kRespondToTrap, 0);
-                bool handled = false;
-                if (Duel().EffectNegated == 0 && !DuelIsOver() && a.apply) handled = a.apply(k);
-                // The card leaves its zone once, whatever the answer did meanwhile.
-                if (!handled && MagicTrapAt(side, k).CardNumber == card) DestroyMagicTrap(side, k);
-            }
+            CheckTrapResponse(OtherSide(side), a.window ? a.window(k) : kRespondToTrap, 0);
+            bool handled = false;
+            if (Duel().EffectNegated == 0 && a.apply) handled = a.apply(k);
+            // The card leaves its zone once, whatever the answer did meanwhile.
+            if (!handled && MagicTrapAt(side, k).CardNumber == card) DestroyMagicTrap(side, k);
         }
         if (!a.everyCard) return;
     }
@@ -97,16 +94,15 @@ InPile Where(int side, const Found& found) {
 }
 
 void SummonForPlayer(int card, InPile from, bool usesNormalSummon) {
-    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
     const int position = ChooseDefenseMode(kPlayer, 0);
-    if (DuelIsOver()) return;
     PlaceFrom(kPlayer, card, from, {.position = position, .usesNormalSummon = usesNormalSummon});
 }
 
 void SummonTokenForPlayer(int token) {
-    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
     const int position = ChooseDefenseMode(kPlayer, 0);
-    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
     PlaceMonster(kPlayer, token, {.position = position});
 }
 
@@ -127,7 +123,7 @@ void RemoveCopiesFrom(int side, bool hand, int card, const std::string& text) {
     const PileRef pile = hand ? HandPile(side) : DeckPile(side);
     int copies = 0;
     for (int i = 1; i <= pile.Count(); ++i) copies += pile[i] == card;
-    for (; copies > 0 && !DuelIsOver(); --copies) {
+    for (; copies > 0; --copies) {
         const int at = hand ? FirstExactCopyInHand(side, card) : FirstExactCopyInDeck(side, card);
         if (at == 0) return;
         Announce(card, text, "Effect");
@@ -159,14 +155,13 @@ void CountNormalSummon(int first) {
 void ReverseSummonTriggers(int first, int mainType) {
     for (int side : {first, OtherSide(first)}) {
         const int other = OtherSide(side);
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!FaceUpMonster(side, z, 1215_fx) || m.Param1 != mainType) continue;
             const int damage = m.Param2;
             Announce(m.CardNumber, MonsterTriggered(side), "Triggered Effect");
             ShowCard(0);
             CheckTrapResponse(other, kRespondToMonster, kNoSummon);
-            if (DuelIsOver()) return;
             if (Duel().EffectNegated != 0) {
                 DestroyMonster(side, z);
             } else {

@@ -211,7 +211,6 @@ int PlaceMonster(int side, int card, Placing how, RoadSite site) {
     const int eventOnEntry = d.ResponseEvent;
     CheckTrapResponse(OtherSide(side), kRespondToMonster, how.summonKind);
     const int owner = how.owner == kOwnedBySide ? side : OtherSide(side);
-    if (DuelIsOver()) return card;
     if (d.EffectNegated != 0) {
         SendToCemetery(owner, card);
         const int code = waiting();

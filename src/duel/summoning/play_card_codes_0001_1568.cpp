@@ -23,7 +23,6 @@ namespace {
 bool SurvivesResponse(const PlayCardCall& c) {
     DuelState& d = Duel();
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
-    if (DuelIsOver()) return false;
     const int at = WhereNow(d.PlayedHandCard);
     if (at == 0) return false;
     if (d.EffectNegated == 0) return true;
@@ -51,7 +50,7 @@ void RevealOpposingMonsters(PlayCardCall& c) {
         }
     }
     RefreshBoard(Redraw::MagicTrapZones);
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         if (!turned[s]) continue;
         const MonsterSlot& m = MonsterAt(kOpponent, s);
         ReverseEffects(kOpponent, m.CardNumber, m.EffectCode, 0, s, m.CardNumber);
@@ -66,7 +65,7 @@ void PayLifeToStay(PlayCardCall& c) {
         return;
     }
     PayLifeCost(kPlayer, cost);
-    if (!DuelIsOver()) PutOnField();
+    PutOnField();
 }
 
 void StayWithoutAnswer(PlayCardCall&) {

@@ -153,7 +153,7 @@ void PlayCardClick() {
             EndPlayUnlessArmed();
         }
     }
-    if (!DuelIsOver()) RedrawHand();
+    RedrawHand();
 }
 
 void PlaceCardClick() {
@@ -182,7 +182,7 @@ void PlaceCardClick() {
             ShowHandCard(d.PlayerHand[1]);
         }
     }
-    if (!DuelIsOver()) RedrawAfterPlay();
+    RedrawAfterPlay();
 }
 
 void SetMagicTrapFromHand(int handIndex, Laid laid) {

@@ -78,7 +78,6 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     PlaceFrom(kPlayer, card, {cemeterySide, PileKind::Cemetery, index},
               {.position = position,
                .owner = cemeterySide == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
-    if (DuelIsOver()) return;
 
     if (fromHand) {
         // The played card, found where it lies now; one that has left the hand is not replaced.

@@ -235,7 +235,7 @@ void SelectSacrificesForWipe(int side, int slot) {
     RefreshBoard();
     if (facing.card != 0 && facing.Stands())
         DestroyMonsterByEffect(kOpponent, facing.slot, Cause::SacrificeSummon);
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (Occupied(MonsterAt(kOpponent, z))) DestroyMonster(kOpponent, z);
     d.PendingEffect.ArmedCode = 0;
 }

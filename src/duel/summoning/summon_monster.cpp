@@ -318,11 +318,10 @@ void SummonMonster(int card, int mode) {
         return;
     }
     const int put = waiting.PendingEffect.ArmedCode;
-    if (put != 0 && put != 61_fx && d.PendingEffect.ArmedCode == 0 && !DuelIsOver() &&
-        SamePlayUnderWay(waiting))
+    if (put != 0 && put != 61_fx && d.PendingEffect.ArmedCode == 0 && SamePlayUnderWay(waiting))
         d.PendingEffect.ArmedCode = put;
     // A play given up for the summon's own wait leaves its cells: nothing waits for them now.
-    if (!DuelIsOver()) EndPlayUnlessArmed();
+    EndPlayUnlessArmed();
 }
 
 }  // namespace vantor

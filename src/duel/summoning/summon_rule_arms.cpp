@@ -109,13 +109,13 @@ bool PlaceFromHand(int card, int position, int kind, int side, int owner) {
 }
 
 void PlaceOutOfHand(int card, int position, int kind) {
-    if (DuelIsOver() || PlaceByRule(card, position, kind)) return;
+    if (PlaceByRule(card, position, kind)) return;
     if (!HandPile(kPlayer).Append(card)) SendToCemetery(kPlayer, card);
 }
 
 // The card leaves the hand before it is placed, as a summon from the hand always does.
 void PlaceAndLeaveHand(const SummonRuleCall& c, int position, int kind, LeaveBy leave) {
-    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
     const bool left =
         leave == LeaveBy::TakeOut ? TakeOutOfHand(c.card) : RemoveSummonedCard(c.card);
     if (left) PlaceByRule(c.card, position, kind);

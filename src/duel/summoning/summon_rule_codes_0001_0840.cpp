@@ -130,7 +130,7 @@ void LastCardSummon(SummonRuleCall& c) {
     if (d.PlayerNormalSummoned != 0 || d.PlayerHandCount != 1 || FiveOwnMonsters()) return;
     if (!AskShown(c, "Would you like to Normal Summon this Monster by its effect?")) return;
     c.done = true;
-    if (!PlaceFromHand(c.card, c.mode, kSummonNormal) || DuelIsOver()) return;
+    if (!PlaceFromHand(c.card, c.mode, kSummonNormal)) return;
     Duel().PlayerNormalSummoned = 1;
 }
 
@@ -182,14 +182,12 @@ void OpponentsSacrifices(SummonRuleCall& c) {
     };
     while (needed > 0) {
         const int asked = OfferEach(pass, [&](int z) {
-            if (DuelIsOver()) return;
             DestroyMonsterByEffect(kOpponent, z, Cause::ByEffect);
             --needed;
         });
-        if (DuelIsOver() || asked == 0) return;
+        if (asked == 0) return;
     }
-    if (!PlaceFromHand(c.card, AskedPosition(), kSummonByEffect, kOpponent, kOwnedByOtherSide) ||
-        DuelIsOver())
+    if (!PlaceFromHand(c.card, AskedPosition(), kSummonByEffect, kOpponent, kOwnedByOtherSide))
         return;
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
@@ -214,7 +212,7 @@ void LinkedSummon(SummonRuleCall& c) {
     if (d.PendingEffect.ArmedCode == 526_fx) d.PendingEffect.ArmedCode = 0;
     PickResult1() = 0;
     d.Summoning.PartnerId = 0;
-    if (!placed || DuelIsOver()) return;
+    if (!placed) return;
     d.CurrentIndex = 1;
     RefreshBoard();
 }
@@ -258,11 +256,10 @@ void CemeteryFedSummon(SummonRuleCall& c) {
     for (int i = 1; i <= cemetery.Count(); ++i) matching += Card(cemetery[i]).SubType == c.param2;
     if (matching < c.param1)
         return Refuse(c, "You don't have the required cards in your Cemetery.");
-    for (int k = 0; k < c.param1 && !DuelIsOver(); ++k) {
+    for (int k = 0; k < c.param1; ++k) {
         PickResult1() = c.param2;
         OpenOwnCemeteryWindow(c.code);
     }
-    if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonByEffect, LeaveBy::TakeOut);
 }
 
@@ -284,7 +281,6 @@ void DiscardCostSummon(SummonRuleCall& c) {
     if (position == 0) return;
     MoveCard(d.PlayerHand[position], {kPlayer, PileKind::Hand, position},
              {kPlayer, Landing::Cemetery});
-    if (DuelIsOver()) return;
     d.CurrentIndex = WhereNow(self);
     if (d.CurrentIndex == 0) return;
     PlaceAndLeaveHand(c, c.mode, kSummonByEffect, LeaveBy::TakeOut);
@@ -300,7 +296,6 @@ void FieldCardSacrifice(SummonRuleCall& c) {
     const int zone = ChooseOwnZone(named, "Sacrifice this card?");
     if (zone == 0) return;
     DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
-    if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonOther, LeaveBy::Remove);
 }
 

@@ -35,7 +35,6 @@ void PaidUnderCard(SummonRuleCall& c) {
     if (!AskUnshown("Would you like to Special Summon this card?")) return;
     c.done = true;
     PayLifeCost(kPlayer, c.param2);
-    if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonByEffect, LeaveBy::Remove);
 }
 
@@ -53,7 +52,6 @@ void NamedSacrificeSummon(SummonRuleCall& c) {
     } else {
         DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     }
-    if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonOther, LeaveBy::Remove);
 }
 
@@ -64,7 +62,6 @@ bool SacrificeEach(int count, const std::function<bool(const MonsterSlot&)>& fit
         const int zone = ChooseOwnZone(fits, question);
         if (zone == 0) return false;
         DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
-        if (DuelIsOver()) return false;
     }
     return true;
 }
@@ -83,7 +80,6 @@ void PaidWhileOpposed(SummonRuleCall& c) {
     if (!AskShown(c, "Would you like to play this card as a Special Summon?")) return;
     c.done = true;
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonByEffect, LeaveBy::Remove);
 }
 
@@ -115,12 +111,11 @@ void PieceDiscardSummon(SummonRuleCall& c) {
     if (!AskShown(c, "Would you like to Special Summon this card?")) return;
     c.done = true;
     if (!RemoveSummonedCard(c.card)) return;
-    for (int k = 0; k < c.param1 && HandHoldsPiece() && !DuelIsOver(); ++k) {
+    for (int k = 0; k < c.param1 && HandHoldsPiece(); ++k) {
         d.PendingEffect.ArmedCode = 1026_fx;
         FormOf<frmHand>().ShowModal();
     }
     if (d.PendingEffect.ArmedCode == 1026_fx) d.PendingEffect.ArmedCode = 0;
-    if (DuelIsOver()) return;
     PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
@@ -158,14 +153,13 @@ void PieceRemovalSummon(SummonRuleCall& c) {
     if (FiveOwnMonsters()) return RefuseFiveMonsters(c);
     if (!PiecesAllow(c)) return Refuse(c, "You can't summon that card.");
     if (!RemoveSummonedCard(c.card)) return;
-    for (int k = 0; k < c.param1 && !DuelIsOver(); ++k) {
+    for (int k = 0; k < c.param1; ++k) {
         Duel().PendingEffect.ArmedCode = 1031_fx;
         Duel().PickerSide = kPlayer;
         if (!CemeteryFormHasChoice()) break;
         OpenOwnCemeteryWindow(1031_fx);
     }
     Duel().PendingEffect.ArmedCode = 0;
-    if (DuelIsOver()) return;
     PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
@@ -200,10 +194,9 @@ void CountedCemeteryRemoval(SummonRuleCall& c) {
         ++fx.PickResult2;
         OpenOwnCemeteryWindow(1097_fx);
         d.PickerSide = kPlayer;
-        if (DuelIsOver() || --left == 0) break;
+        if (--left == 0) break;
         if (!AskUnshown("Would you like to remove more Monsters from your Cemetery?")) break;
     }
-    if (DuelIsOver()) return;
     PlaceFromHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
@@ -226,7 +219,7 @@ void TwoNamedSacrifices(SummonRuleCall& c) {
                 },
         });
         if (zone != 0) SendMonsterToCemetery(kPlayer, zone);
-        return zone != 0 && !DuelIsOver();
+        return zone != 0;
     };
     if (!give([&](const MonsterSlot& m) { return CountsAsCard(m.CardNumber, c.param1); })) return;
     if (!give([&](const MonsterSlot& m) { return m.MainType == c.param2; })) return;
@@ -275,7 +268,6 @@ void FieldCardCostSummon(SummonRuleCall& c) {
     int needed = c.param1;
     while (needed > 0) {
         const int asked = OfferEach(pass, [&](int z) {
-            if (DuelIsOver()) return;
             if (monsters) {
                 DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
             } else {
@@ -283,7 +275,7 @@ void FieldCardCostSummon(SummonRuleCall& c) {
             }
             --needed;
         });
-        if (DuelIsOver() || asked == 0) return;
+        if (asked == 0) return;
     }
     PlaceFromHand(c.card, AskedPosition(), kSummonOther);
 }
@@ -323,12 +315,11 @@ void OntoOpponentsField(SummonRuleCall& c) {
     const int zone = ChooseOppZone(weak, "Choose this Monster of your opponent's?");
     if (zone == 0) return;
     DestroyMonsterByEffect(kOpponent, zone, Cause::ByEffect);
-    if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 1359_fx;
     const bool placed =
         PlaceFromHand(c.card, AskedPosition(), kSummonByEffect, kOpponent, kOwnedByOtherSide);
     if (d.PendingEffect.ArmedCode == 1359_fx) d.PendingEffect.ArmedCode = 0;
-    if (!placed || DuelIsOver()) return;
+    if (!placed) return;
     d.PlayerNormalSummoned = 1;
 }
 
@@ -353,7 +344,7 @@ void DiscardToTakeControl(SummonRuleCall& c) {
     bool any = false;
     for (int z = 1; z <= 5; ++z) any = any || eligible(z);
     if (!any) return Refuse(c, "Your opponent has no legal cards on the Field.");
-    if (!DiscardSummonedCard(c.card) || DuelIsOver()) return;
+    if (!DiscardSummonedCard(c.card)) return;
     const int zone = ChooseOppZone(eligible, "Choose this Monster?");
     if (zone == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
     const MonsterSlot taken = MonsterAt(kOpponent, zone);
@@ -368,7 +359,6 @@ void DiscardToTakeControl(SummonRuleCall& c) {
                  .bringsSavedRecord = true});
     // The take-over is done: the code must not stay armed for what follows.
     if (d.PendingEffect.ArmedCode == 1490_fx) d.PendingEffect.ArmedCode = 0;
-    if (DuelIsOver()) return;
     DestroyEquippedCards(kOpponent, zone, taken.Id);
     DestroyAttachedMonsters(kOpponent, zone);
 }

@@ -50,7 +50,6 @@ void BeginTurn(int side) {
     // The last turn's end left the turn's cells fresh (the shields, locks, marks and flags of a
     // turn among them).
     StartTurnCells();
-    if (DuelIsOver()) return;
     if (side != kPlayer && side != kOpponent) return;
     ApplyContinuousBoosts();
     for (int s = 1; s <= 5; ++s) {

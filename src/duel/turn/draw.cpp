@@ -50,8 +50,6 @@ int DrawTopCard(int side) {
 
 void CloseDraw(int side) {
     CheckOmbrakWin(side);
-    // A closed duel board is not redrawn: touching its controls would load it again.
-    if (DuelIsOver()) return;
     RefreshBoard();
     ShowHandList();
     RefreshPlayButtons();
@@ -73,9 +71,9 @@ void PlayerDraws(int count) {
         CloseDraw(kPlayer);
         return;
     }
-    for (int i = 1; i <= count && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= count; ++i) {
         const int pos = DrawTopCard(kPlayer);
-        if (pos == 0 || DuelIsOver()) continue;
+        if (pos == 0) continue;
         const int card = d.PlayerHand[pos];
         const char* virus =
             "You have drawn this card.  It is discarded from your hand due to the Virus effect.";
@@ -87,10 +85,6 @@ void PlayerDraws(int count) {
             Announce(card, virus, "Virus Effect");
             DiscardDrawnCard(kPlayer, card, pos);
         }
-    }
-    if (DuelIsOver()) {
-        CloseDraw(kPlayer);
-        return;
     }
     TriggerSetCards(kPlayer, 230_fx, 0, SetOffer::First);
     for (int z = 1; z <= 5; ++z) {
@@ -143,9 +137,9 @@ void OpponentDraws(int count) {
         reveal = AskYesNo(m.CardNumber, "Would you like to use this card's effect?");
         break;
     }
-    for (int i = 1; i <= count && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= count; ++i) {
         const int pos = DrawTopCard(kOpponent);
-        if (pos == 0 || DuelIsOver()) continue;
+        if (pos == 0) continue;
         const int card = d.OppHand[pos];
         if (reveal) Announce(card, "Your opponent draws this card.", "Virus Effect");
         bool inHand = true;
@@ -164,10 +158,6 @@ void OpponentDraws(int count) {
                 DiscardDrawnCard(kOpponent, card, pos);
             }
         }
-    }
-    if (DuelIsOver()) {
-        CloseDraw(kOpponent);
-        return;
     }
     TriggerSetCards(kOpponent, 230_fx, 0, SetOffer::First);
     for (int z = 1; z <= 5; ++z) {
@@ -271,15 +261,12 @@ bool OfferDrawPhaseRepeat() {
 }  // namespace
 
 void DrawCards(int side, int count) {
-    // A closed duel has nothing left to draw from.
-    if (DuelIsOver()) return;
     if (side == kPlayer) PlayerDraws(count);
     if (side == kOpponent) OpponentDraws(count);
 }
 
 void PlayerDrawPhase() {
     DuelState& d = Duel();
-    if (DuelIsOver()) return;
     int draws = 1;
     for (int i = 1; i <= 5; ++i) {
         const MonsterSlot& m = d.PlayerMonsters[i];
@@ -316,12 +303,11 @@ void PlayerDrawPhase() {
     }
     draws = OfferDeckSearches(draws);
     if (draws > 0) DrawCards(kPlayer, draws);
-    if (DuelIsOver()) return;
     ShowPhase();
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
     RefreshBoard();
-    if (OfferDrawPhaseRepeat() && !DuelIsOver()) PlayerDrawPhase();
+    if (OfferDrawPhaseRepeat()) PlayerDrawPhase();
 }
 
 }  // namespace vantor

@@ -32,7 +32,7 @@ namespace turn_flow {
 void DiscardThroughWindow(int count) {
     DuelState& d = Duel();
     d.DiscardsLeft = count;
-    while (d.DiscardsLeft > 0 && d.PlayerHandCount > 0 && !DuelIsOver()) {
+    while (d.DiscardsLeft > 0 && d.PlayerHandCount > 0) {
         const int left = d.DiscardsLeft;
         const int hand = d.PlayerHandCount;
         FormOf<DiscardForm>().ShowModal();
@@ -150,8 +150,6 @@ void HandOverToOpponent() {
     d.PlayerTurnCount += 1;
     Disarm();
     EndTurn(kPlayer);
-    // A countdown or the monster countdown may have ended the duel inside EndTurn.
-    if (DuelIsOver()) return;
     // An attack obligation ends with the turn in which it arose, as does every turn cell.
     EndTurnCells("the player's End Phase");
     d.Phase = Phase::None;
@@ -161,7 +159,6 @@ void HandOverToOpponent() {
     BeginTurn(kOpponent);
     ShowOppHandDebug();
     runOpponentTurn();
-    if (DuelIsOver()) return;
     ShowPhase();
     ShowOppHandDebug();
 }
@@ -173,7 +170,6 @@ void ExtraTurn() {
     d.PlayerTurnCount += 1;
     Disarm();
     EndTurn(kPlayer);
-    if (DuelIsOver()) return;
     EndTurnCells("the player's additional turn");
     BeginTurn(kPlayer);
     d.CurrentIndex = 1;
@@ -186,7 +182,6 @@ void ExtraTurn() {
             ++draws;
     }
     DrawCards(kPlayer, draws);
-    if (DuelIsOver()) return;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
     RefreshBoard();
@@ -196,7 +191,6 @@ void StepFromEnd() {
     DuelState& d = Duel();
     if (!IsEffectOnField(kPlayer, 99_fx, kZoneBoth) && d.PlayerHandCount > 6)
         turn_flow::DiscardThroughWindow(d.PlayerHandCount - 6);
-    if (DuelIsOver()) return;
     const int field = d.FieldCard.CardNo;
     if (field > 0 && Card(field).EffectCode == 196_fx)
         ExtraTurn();
@@ -257,7 +251,6 @@ void ShowPhase() {
 
 void ShowHandCard(int card) {
     DuelState& d = Duel();
-    if (DuelIsOver()) return;
     BattleForm& board = Board();
     if (d.PlayerHandCount <= 0) {
         LoadCardPicFile(board.PictureBox, "BACK.JPG");

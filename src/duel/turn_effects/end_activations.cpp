@@ -242,9 +242,7 @@ void EndTurnActivations(int side) {
     if (Duel().FoundEffect != 0) return;
     for (int i = 1; i <= 5; ++i) {
         PlayerRows(side, i);
-        if (DuelIsOver()) return;
         OppRows(side, i);
-        if (DuelIsOver()) return;
     }
 }
 

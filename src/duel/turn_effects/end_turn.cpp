@@ -241,7 +241,6 @@ void C13(OwnPassCall& p) {
                                    " Life Points to give control of this monster to your "
                                    "opponent?")) {
                 PayLifeCost(kPlayer, price);
-                if (DuelIsOver()) return;  // the price decided the duel: its board has closed
                 const int id = m.Id;
                 PlaceAcross(kPlayer, p.e,
                             {.owner = kOwnedByOtherSide,
@@ -334,7 +333,6 @@ void OwnPassBlock(int own, int e) {
     OwnPassCall p{own, OtherSide(own), e, own == kPlayer};
     for (OwnPassStep step : kOwnPassSteps) {
         step(p);
-        if (DuelIsOver()) return;
     }
 }
 
@@ -578,11 +576,8 @@ void EndTurn(int side) {
         ResetByCode(e);
         GodMonstersLeave();
         OwnPassBlock(side, e);
-        if (DuelIsOver()) return;
     }
     OwnClosingBlock(side);
-    // Once the duel is decided the board is gone: the rest of the turn's end has nothing to do.
-    if (DuelIsOver()) return;
     bool spiritHold = false;
     for (int s = 1; s <= 5; ++s)
         if (FaceUp(MagicTrapAt(kPlayer, s)) && MagicTrapAt(kPlayer, s).EffectCode == 492_fx)
@@ -594,11 +589,8 @@ void EndTurn(int side) {
     for (int g = 1; g <= 5; ++g) RemovalAndDownCounters(side, g);
     PlayerSummonFromHandOrDeck();
     OppSummonFromHandOrDeck();
-    if (DuelIsOver()) return;
     EndTurnActivations(side);
-    if (DuelIsOver()) return;
     MonsterCountdownWin(side);
-    if (DuelIsOver()) return;
     RefreshBoard();
 }
 

@@ -118,7 +118,6 @@ void ChangeMode(int slot) {
 void ChangePlayerMonsterMode(int slot) {
     const PlayCells kept = Duel();
     ChangeMode(slot);
-    if (DuelIsOver()) return;
     // The answers to the monster turned up, or its own effects, may have spent the code of a
     // play that waited: it ends whole. One still waiting gets back what the flip's windows wrote
     // (their kind among them), so that its click answers for its own card.

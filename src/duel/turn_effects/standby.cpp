@@ -199,7 +199,6 @@ void Step16(StandbyCall& c) {
         Announce(card, Whose(c.side) + CardName(card) + " does " + std::to_string(amount) +
                            SideText(c.side, " damage to you!", " damage to your opponent!"));
         InflictDamage(c.side, amount, {.source = c.side});
-        if (DuelIsOver()) return;
     }
 }
 
@@ -227,7 +226,6 @@ void Step18(StandbyCall& c) {
                               {.source = c.side});
             }
         }
-        if (DuelIsOver()) return;
     }
 }
 
@@ -271,7 +269,6 @@ void Step24(StandbyCall& c) {
             PayLifeCost(c.side, cost);
             if (c.player) c.paidCost = true;
         }
-        if (DuelIsOver()) return;
     }
 }
 
@@ -297,7 +294,6 @@ void Step26(StandbyCall& c) {
         } else {
             DestroyMonster(kOpponent, s);
         }
-        if (DuelIsOver()) return;
     }
 }
 
@@ -535,7 +531,6 @@ void Step56(const StandbyCall& c) {
             Announce(m.CardNumber, CardActivated(side));
             for (int victim : {c.side, c.other}) {
                 if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, {.source = owner});
-                if (DuelIsOver()) return;
             }
         }
     }
@@ -566,9 +561,8 @@ void StandbyEffects(int side) {
         if (!call.player && step == 11) continue;
         kSteps[step - 1](call);
         if (!call.player && step == 13) Step11(call);
-        if (DuelIsOver()) break;
     }
-    if (!DuelIsOver()) Step56(call);
+    Step56(call);
 }
 
 }  // namespace vantor

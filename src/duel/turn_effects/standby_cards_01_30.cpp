@@ -150,7 +150,6 @@ void Step17(StandbyCall& c) {
                      SideText(c.side, " damage to your opponent!", " damage to you!"),
                  "Trap Reaction");
         InflictDamage(c.other, amount, {.source = c.side});
-        if (DuelIsOver()) return;
     }
 }
 
@@ -163,7 +162,6 @@ void Step19(StandbyCall& c) {
                  Whose(c.other) + "card does " + std::to_string(amount) +
                      SideText(c.side, " damage to your opponent!", " damage to you!"));
         InflictDamage(c.other, amount, {.source = c.other});
-        if (DuelIsOver()) return;
     }
 }
 
@@ -177,7 +175,6 @@ void Step20(StandbyCall& c) {
                      SideText(c.side, " damage to you!", " damage to your opponent!"),
                  "Trap Reaction");
         InflictDamage(c.side, amount, {.source = c.other});
-        if (DuelIsOver()) return;
     }
 }
 
@@ -205,7 +202,6 @@ void Step22(StandbyCall& c) {
         d.ActingSide = d.TurnSide;
         DestroyMagicTrap(c.other, s);
         if (amount > 0) InflictDamage(c.side, amount, {.source = c.other});
-        if (DuelIsOver()) return;
     }
 }
 
@@ -220,7 +216,6 @@ void Step25(StandbyCall& c) {
             Upkeep(c, s, m.Param2);
         else if (code == 200_fx)
             Upkeep(c, s, m.Param3);
-        if (DuelIsOver()) return;
     }
 }
 

@@ -52,7 +52,6 @@ void Step35(StandbyCall& c) {
             LifePoints(c.side) < r.Param2)
             continue;
         if (c.player) PayLifeCost(kPlayer, r.Param2);
-        if (DuelIsOver()) return;  // the cost decided the duel: its board has closed
         Announce(
             card,
             SideText(c.side, "This card is returned to your hand from your Cemetery.",
@@ -161,7 +160,6 @@ void Step42(StandbyCall& c) {
                              "at a random card from your opponent's hand?"))
             continue;
         PayLifeCost(kPlayer, cost);
-        if (DuelIsOver()) return;
         if (HandCount(kOpponent) < 1) continue;  // nothing to look at
         const int r = game().rng.RandomInt(HandCount(kOpponent));
         d.DisplayCard = HandPile(kOpponent)[r];
@@ -186,7 +184,6 @@ void Step43(StandbyCall& c) {
                 "Your " + CardName(card) + " does " + std::to_string(amount) + " to your opponent!",
                 "Damage");
         InflictDamage(c.side, amount, {.source = c.other});
-        if (DuelIsOver()) return;
     }
 }
 
@@ -199,7 +196,6 @@ void Step44(StandbyCall& c) {
         const int atk = HolderZone(m, c.other).CurrentAttack;
         const std::string half = std::to_string(atk / 2) + (atk % 2 ? ".5" : "");
         GainLifePoints(c.other, HalfToEven(atk));
-        if (DuelIsOver()) return;
         Announce(0, SideText(c.other, "You gain ", "Your opponent gains ") + half + " Life Points!",
                  "Life Gain");
     }
@@ -212,7 +208,6 @@ void Step45(StandbyCall& c) {
         if (!FaceUp(m) || m.EffectCode != 388_fx) continue;
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
         PayLifeCost(kPlayer, m.Param1);
-        if (DuelIsOver()) return;
         PileRef deck = DeckPile(kOpponent);
         if (deck.Count() < 1) continue;
         if (AskYesNo(deck[1], "Put this card at the bottom of your opponent's deck?")) {
@@ -342,7 +337,6 @@ void Step51(StandbyCall& c) {
             default:
                 break;
         }
-        if (DuelIsOver()) return;
     }
 }
 

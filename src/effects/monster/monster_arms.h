@@ -115,8 +115,6 @@ int ChoiceLoop(const std::vector<int>& candidates, const std::string& question, 
     for (;;) {
         for (int candidate : candidates)
             if (Ask(shown(candidate), question)) return candidate;
-        // A duel decided by a box inside the loop has no one left to answer.
-        if (DuelIsOver()) return 0;
     }
 }
 
@@ -138,7 +136,7 @@ inline void Damage(const MonsterCall& c, int amount, Preventable preventable) {
 // The side draws n, and the other side's Set cards of effect 94 may answer the draw.
 inline void DrawAnswered(int side, int n) {
     DrawCards(side, n);
-    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, SetOffer::First);
+    TriggerSetCards(OtherSide(side), 94_fx, 0, SetOffer::First);
 }
 
 // --- Once per turn -------------------------------------------------------------------------
@@ -165,7 +163,7 @@ inline bool OwnWindow(const MonsterCall& c,
                       NegationTail tail = NegationTail::kDestroyUnlessSpared) {
     CheckTrapResponse(OtherSide(c.side), kRespondToMonster, kNoSummon);
     DuelState& d = Duel();
-    if (d.EffectNegated != 1) return !DuelIsOver();
+    if (d.EffectNegated != 1) return true;
     const bool destroy = tail == NegationTail::kAlwaysDestroy ||
                          (tail == NegationTail::kDestroyUnlessSpared && d.DestroyNegatedCard == -1);
     if (destroy && SourceStands(c)) DestroyMonster(c.side, c.position);
@@ -180,7 +178,6 @@ int AskLoop(const std::vector<int>& candidates, AskOne ask) {
     for (;;) {
         for (int candidate : candidates)
             if (ask(candidate)) return candidate;
-        if (DuelIsOver()) return 0;
     }
 }
 

@@ -36,7 +36,7 @@ void Summon(int side, int card, int position, int kind) {
 }
 int Heads(int side, int tosses) {
     int heads = 0;
-    for (int i = 0; i < tosses && !DuelIsOver(); ++i) heads += FlipCoin(side);
+    for (int i = 0; i < tosses; ++i) heads += FlipCoin(side);
     return heads;
 }
 
@@ -103,7 +103,6 @@ bool Offer207(PileKind kind, int at, const char* from) {
                                      [](int slot) { return MonsterAt(kPlayer, slot).CardNumber; });
     if (sacrifice == 0) return true;
     DestroyMonster(kPlayer, sacrifice);
-    if (DuelIsOver()) return true;
     const int position = ChooseDefenseMode(kPlayer, 0);
     if (!PlaceFrom(kPlayer, card, {kPlayer, kind, at},
                    {.position = position, .summonKind = kSummonOther}))
@@ -124,7 +123,7 @@ void AllOrNothing(MonsterCall& c) {
                  "Effect");
         InflictDamage(kPlayer, n, {.source = kOpponent, .unpreventable = true});
         MarkUsed(c);
-        if (!DuelIsOver()) DestroyAllOf(kBothSides);
+        DestroyAllOf(kBothSides);
         RefreshBoard();
         return;
     }
@@ -132,7 +131,6 @@ void AllOrNothing(MonsterCall& c) {
     DestroyAllOf(kOpponent);
     MarkUsed(c);
     RefreshBoard();
-    if (DuelIsOver()) return;
     if (!Offer207(PileKind::Deck, Last207(DeckPile(kPlayer)), "deck"))
         Offer207(PileKind::Hand, Last207(HandPile(kPlayer)), "hand");
 }
@@ -151,7 +149,7 @@ void AllOrNothingComputer(MonsterCall& c) {
                  " Life Points and all of your opponents monsters are destroyed!",
              "Effect");
     InflictDamage(kOpponent, n, {.source = kOpponent, .unpreventable = true});
-    if (!DuelIsOver()) DestroyAllOf(kOpponent);
+    DestroyAllOf(kOpponent);
 }
 
 // --- 55: change into another monster --------------------------------------------------------
@@ -174,8 +172,8 @@ void ChangeInto(MonsterCall& c) {
     const int into = m.Param2;
     DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
     const int at = FirstExactCopyInDeck(kPlayer, into);
-    if (at == 0 || DuelIsOver()) {
-        if (!DuelIsOver()) Refuse("You don't have a legal card in your deck.");
+    if (at == 0) {
+        Refuse("You don't have a legal card in your deck.");
         return;
     }
     Announce(into, from + " changes into " + CardName(into) + "!", "Effect");
@@ -212,7 +210,7 @@ void DrawAfterDamage(MonsterCall& c) {
         AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
     }
     DrawCards(c.side, n);
-    if (!DuelIsOver()) TriggerSetCards(OtherOf(c), 94_fx, 0, SetOffer::First);
+    TriggerSetCards(OtherOf(c), 94_fx, 0, SetOffer::First);
 }
 
 // --- 146: double the statistics for the turn -------------------------------------------------
@@ -316,7 +314,7 @@ void ReviveOneOfTwo(MonsterCall& c) {
         at = candidates.front();
         Announce(cemetery[at], "Your opponent Special Summons this Monster.", "Effect");
     }
-    if (at == 0 || DuelIsOver() || CountMonsters(c.side) > 4) return;
+    if (at == 0 || CountMonsters(c.side) > 4) return;
     const int card = cemetery[at];
     const int position = ChooseDefenseMode(c.side, player ? 0 : card);
     PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, at},
@@ -327,7 +325,7 @@ void ReviveOneOfTwo(MonsterCall& c) {
 
 void SacrificeByClick(MonsterCall& c) {
     TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
-    if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
+    if (IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c)) return;
     // The click feeds or marks the source in its zone: one an answer took away leaves nothing to
     // wait for.
@@ -397,14 +395,13 @@ void OtherSideDraws(MonsterCall& c) {
 
 void CallFromOutside(MonsterCall& c) {
     TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
-    if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
+    if (IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c, NegationTail::kNone)) return;
     // The source is removed as the price: once an answer took it away, nothing is called.
     if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     const int p2 = m.Param2, p3 = m.Param3;
     Pay(kPlayer, m.Param1);
-    if (DuelIsOver()) return;
     RemoveMonsterFromGame(kPlayer, SourceZone(c));
     // Drawn among the cards of either sub-kind, so the draw always ends; none: nothing comes.
     std::vector<int> callable;
@@ -451,7 +448,7 @@ void MillAtAttack(MonsterCall& c) {
     if (PlayersHalf(c)) {
         AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
         if (!OwnWindow(c)) return;
-        for (int i = 0; i < n && DeckCount(kOpponent) > 0 && !DuelIsOver(); ++i)
+        for (int i = 0; i < n && DeckCount(kOpponent) > 0; ++i)
             MoveCard(DeckPile(kOpponent)[1], {kOpponent, PileKind::Deck, 1},
                      {kOpponent, Landing::Cemetery});
         return;
@@ -486,7 +483,7 @@ void RandomDiscards(MonsterCall& c, bool triggers) {
     } else {
         AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
     }
-    for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < n && HandCount(other) > 0; ++i) {
         const int r = RandomPosition(HandCount(other));
         const int card = HandPile(other)[r];
         Announce(card,
@@ -600,7 +597,7 @@ void HandOrDeckDiscards(MonsterCall& c) {
     }
     if (choice == 1) {
         const int n = std::min(p1, HandCount(other));
-        for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
+        for (int i = 0; i < n && HandCount(other) > 0; ++i) {
             const int r = RandomPosition(HandCount(other));
             const int card = HandPile(other)[r];
             Announce(card,
@@ -614,7 +611,7 @@ void HandOrDeckDiscards(MonsterCall& c) {
         }
     } else if (choice == 2) {
         const int n = std::min(p2, DeckCount(other));
-        for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+        for (int i = 0; i < n && DeckCount(other) > 0; ++i) {
             Announce(DeckPile(other)[1],
                      SideText(c.side, "Your opponent discards this card from his or her deck.",
                               "Your discard this card from your deck."),
@@ -632,12 +629,11 @@ void GiveWay(MonsterCall& c) {
     if (SourceLeft(c)) return;
     const int named = Known(c).param1;
     DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::ByEffect);
-    if (DuelIsOver()) return;
     const int inHand = FindInHand(kPlayer, named);
     const int inDeck = FindInDeck(kPlayer, named);
     if (inHand == 0 && inDeck == 0) return;
     bool fromDeck = false;
-    for (bool chosen = false; !chosen && !DuelIsOver();) {
+    for (bool chosen = false; !chosen;) {
         if (inHand > 0 &&
             Ask(HandPile(kPlayer)[inHand], "Special Summon this card from your hand?")) {
             chosen = true;
@@ -653,7 +649,7 @@ void GiveWay(MonsterCall& c) {
     // the copy away, and then nothing comes in its place.
     const HeldCard chosen =
         HoldCard({kPlayer, fromDeck ? PileKind::Deck : PileKind::Hand, fromDeck ? inDeck : inHand});
-    if (DuelIsOver() || !OwnWindow(c, NegationTail::kNone)) {
+    if (!OwnWindow(c, NegationTail::kNone)) {
         RefreshBoard();
         return;
     }
@@ -706,7 +702,7 @@ void DiscardByClass(MonsterCall& c) {
     int n = std::min(n0, static_cast<int>(OfClass(kOpponent, cls).size()));
     if (OfClass(kOpponent, cls).empty())
         Refuse("Your opponent has no legal cards left in his or her deck.");
-    for (; n > 0 && !DuelIsOver(); --n) {
+    for (; n > 0; --n) {
         const std::vector<int> legal = OfClass(kOpponent, cls);
         if (legal.empty()) break;
         const int r =
@@ -726,8 +722,8 @@ void DiscardByClassComputer(MonsterCall& c) {
     int n = std::min(n0, static_cast<int>(OfClass(kPlayer, cls).size()));
     if (OfClass(kPlayer, cls).empty()) Refuse("You have no legal cards left in your deck.");
     PileRef deck = DeckPile(kPlayer);
-    while (n > 0 && !DuelIsOver()) {
-        for (int i = 1; i <= deck.Count() && n > 0 && !DuelIsOver(); ++i) {
+    while (n > 0) {
+        for (int i = 1; i <= deck.Count() && n > 0; ++i) {
             const int card = deck[i];
             if (CardOrEmpty(card).Class != cls) continue;
             if (!AskYesNo(card, "Put this card into your Cemetery?", "Effect")) continue;
@@ -790,7 +786,7 @@ void DiscardToDestroy(MonsterCall& c) {
     }
     const int before = d.PlayerHandCount;
     ShowDiscardFormForCost();
-    if (d.PlayerHandCount >= before || DuelIsOver()) return;
+    if (d.PlayerHandCount >= before) return;
     if (c.code != 417_fx && !OwnWindow(c)) return;
     Announce(0, "Choose a target.", "Effect");
     d.PendingEffect.ArmedCode = c.code;
@@ -811,7 +807,6 @@ void DiscardToDestroyComputer(MonsterCall& c) {
     AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect");
     int one = 1;
     OppDiscardCards(one);
-    if (DuelIsOver()) return;
     const int target = monster != 0 ? MonsterAt(kPlayer, monster).CardNumber
                                     : MagicTrapAt(kPlayer, magicTrap).CardNumber;
     Announce(target, "Your opponent chooses this card of yours.", "Effect");
@@ -839,7 +834,7 @@ void LowerAtStandby(MonsterCall& c) {
     AnnounceWhose(c, "Monster's effect is activated!", "Effect Activation");
     int chosen = 0;
     if (PlayersHalf(c)) {
-        while (chosen == 0 && !DuelIsOver())
+        while (chosen == 0)
             for (int z : faceUp)
                 if (chosen == 0 && Ask(MonsterAt(other, z).CardNumber,
                                        "Choose this Monster? (Slot " + std::to_string(z) + ")"))
@@ -872,7 +867,6 @@ std::pair<int, int> ChooseAnyMonster() {
             if (Ask(MonsterAt(kPlayer, z).CardNumber,
                     "Choose this Monster of yours? (Slot " + std::to_string(z) + ")"))
                 return {kPlayer, z};
-        if (DuelIsOver()) return {0, 0};
     }
 }
 int FirstOccupied(int side) {
@@ -899,8 +893,7 @@ void BounceWhenDestroyed(MonsterCall& c) {
                      std::to_string(own) + ")",
                  "Effect");
     }
-    if (zone != 0 && !DuelIsOver() && Occupied(MonsterAt(side, zone)))
-        ReturnMonsterToHand(side, zone);
+    if (zone != 0 && Occupied(MonsterAt(side, zone))) ReturnMonsterToHand(side, zone);
 }
 
 // --- 454: Life Points when Sacrificed ---------------------------------------------------------
@@ -925,8 +918,6 @@ void PayForCemeteryCard(MonsterCall& c) {
         return;
     }
     Pay(kPlayer, cost);
-    // A cost that ends the duel ends the effect.
-    if (DuelIsOver()) return;
     MoveCard(named, {kPlayer, PileKind::Cemetery, copies.back()}, {kPlayer, Landing::Hand});
 }
 

@@ -29,7 +29,7 @@ void MillOnDamage(MonsterCall& c) {
     const int other = OtherOf(c);
     AnnounceSource(c, MonsterActivated(c.side), "Effect");
     const int n = std::min(Known(c).param1, DeckCount(other));
-    for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < n && DeckCount(other) > 0; ++i) {
         Announce(DeckPile(other)[1],
                  SideText(c.side, "Your opponent places this card in the Cemetery.",
                           "You place this card in the Cemetery."),
@@ -102,7 +102,7 @@ void RandomDiscards(const MonsterCall& c, int n) {
     if (HandCount(other) < 1) return;
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     n = std::min(n, HandCount(other));
-    for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < n && HandCount(other) > 0; ++i) {
         const int r = game().rng.RandomInt(HandCount(other));
         const int card = HandPile(other)[r];
         Announce(card,
@@ -144,7 +144,7 @@ void TurnOverOnAttack(MonsterCall& c) {
             Announce(MonsterAt(other, chosen).CardNumber, "Your opponent chooses this Monster.",
                      "Confirmation");
     }
-    if (chosen == 0 || DuelIsOver() || !Occupied(MonsterAt(other, chosen))) return;
+    if (chosen == 0 || !Occupied(MonsterAt(other, chosen))) return;
     const bool attacking = MonsterAt(other, chosen).Position == kAttackPosition;
     SetMonsterPosition(other, chosen, attacking ? kDefencePosition : kAttackPosition,
                        Changed::Forced);
@@ -199,7 +199,6 @@ void PlayerTakes(int code) {
                 return;
             }
         }
-        if (DuelIsOver()) return;
     }
 }
 void ComputerTakes(int code) {
@@ -224,7 +223,6 @@ void TopOrBottom(MonsterCall& c) {
                 Ask(SourceCard(c),
                     "Would you like to activate this Monster's first effect?  (If no, the second "
                     "effect will be activated.)");
-    if (DuelIsOver()) return;
     if (first) {
         if (PlayersHalf(c))
             PlayerTakes(c.code);
@@ -234,7 +232,7 @@ void TopOrBottom(MonsterCall& c) {
     }
     if (c.code == 571_fx) {
         const int n = std::min(Known(c).param2, DeckCount(other));
-        for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+        for (int i = 0; i < n && DeckCount(other) > 0; ++i) {
             Announce(DeckPile(other)[1],
                      SideText(c.side, "Your opponent discards this card from his or her deck.",
                               "You discard this card from your deck."),
@@ -249,7 +247,7 @@ void TopOrBottom(MonsterCall& c) {
     } else {
         Announce(0, "Your opponent puts the top card of your deck at the bottom.", "Effect");
     }
-    if (DuelIsOver() || DeckCount(other) < 1) return;
+    if (DeckCount(other) < 1) return;
     const int top = DeckPile(other)[1];
     MoveCard(top, {other, PileKind::Deck, 1}, {other, Landing::DeckBottom});
 }
@@ -307,13 +305,12 @@ void RemoveAndDestroy(MonsterCall& c) {
     const MonsterSlot& m = Source(c);
     DuelState& d = Duel();
     game().effects.PickResult1 = m.Param2;
-    for (int i = 0; i < m.Param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < m.Param1; ++i) {
         d.PendingEffect.ArmedCode = 620_fx;
         d.PickerSide = kPlayer;
         ShowCemeteryPicker();
     }
     d.PendingEffect.ArmedCode = 0;
-    if (DuelIsOver()) return;
     const int zone = ChoiceLoop(Stronger(c), "Choose this Monster?",
                                 [](int z) { return MonsterAt(kOpponent, z).CardNumber; });
     if (zone != 0) DestroyMonster(kOpponent, zone);
@@ -380,7 +377,7 @@ void EquipsToken(MonsterCall& c) {
                       "Your opponent's Monster's effect is activated!"),
              "Triggered Effect");
     const int position = PlayersHalf(c) ? ChooseDefenseMode(kPlayer, 0) : kDefencePosition;
-    if (CountMonsters(c.side) > 4 || DuelIsOver()) return;
+    if (CountMonsters(c.side) > 4) return;
     PlaceMonster(c.side, token, {.position = position, .summonKind = kSummonByEffect});
 }
 
@@ -420,10 +417,10 @@ void ReviveSubType(MonsterCall& c) {
         at = candidates.front();
         Announce(cemetery[at], "Your opponent chooses this card?", "Effect");
     }
-    if (at == 0 || DuelIsOver()) return;
+    if (at == 0) return;
     const int card = cemetery[at];
     const int position = PlayersHalf(c) ? ChooseDefenseMode(kPlayer, 0) : kAttackPosition;
-    if (CountMonsters(c.side) > 4 || DuelIsOver()) return;
+    if (CountMonsters(c.side) > 4) return;
     PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, at},
               {.position = position, .summonKind = kSummonByEffect});
 }
@@ -457,7 +454,7 @@ void SearchSubType(MonsterCall& c) {
         at = ComputersPick669(deck, candidates);
         Announce(deck[at], "Your opponent chooses this card.", "Selection");
     }
-    if (at == 0 || DuelIsOver()) return;
+    if (at == 0) return;
     const int card = deck[at];
     MoveCard(card, {c.side, PileKind::Deck, at}, {c.side, Landing::Hand});
     ShuffleDeck(c.side);
@@ -470,7 +467,7 @@ void NewHand(MonsterCall& c) {
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
     const int n = HandCount(other);
     DiscardHand(other, c.side);
-    if (!DuelIsOver()) DrawCards(other, n);
+    DrawCards(other, n);
 }
 
 // --- 435, 436, 555, 557, 572 (Union equips), 467-577: the ignitions of the player's monsters --
@@ -484,7 +481,7 @@ std::vector<int> FaceUpZones(int side, Test test) {
     return found;
 }
 void DestroyAllMonsters(int side, int except = 0) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (z != except && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
 }
 
@@ -577,7 +574,6 @@ std::pair<int, int> ChooseCopy(const std::vector<PileOffer>& piles, int card) {
                 if (Ask(card, piles[i].question)) return {static_cast<int>(i), at};
                 break;
             }
-        if (DuelIsOver()) return {-1, 0};
     }
 }
 // The chosen copy leaves its pile from where it lies now and stands as a Special Summon.
@@ -603,13 +599,12 @@ void CountersForNamed(MonsterCall& c) {
          PileKind::Cemetery}};
     const auto [pile, at] = ChooseCopy(piles, card);
     if (pile < 0) {
-        if (!DuelIsOver()) Refuse("You don't have any legal targets to Special Summon.");
+        Refuse("You don't have any legal targets to Special Summon.");
         return;
     }
     DestroyMonster(kPlayer, SourceZone(c));
-    if (DuelIsOver()) return;
     const int position = ChooseDefenseMode(kPlayer, 0);
-    if (!DuelIsOver()) SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
+    SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
 }
 
 void SacrificeForNamed(MonsterCall& c) {
@@ -618,7 +613,6 @@ void SacrificeForNamed(MonsterCall& c) {
     DuelState& d = Duel();
     const int card = Known(c).param3;
     DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::AsCost);
-    if (DuelIsOver()) return;
     const std::vector<PileOffer> piles = {
         {HandPile(kPlayer), "Special Summon this Monster from your hand?", PileKind::Hand},
         {DeckPile(kPlayer), "Special Summon this Monster from your deck?", PileKind::Deck}};
@@ -632,7 +626,7 @@ void SacrificeForNamed(MonsterCall& c) {
     const auto [pile, at] = ChooseCopy(piles, card);
     if (pile >= 0) {
         const int position = ChooseDefenseMode(kPlayer, 0);
-        if (!DuelIsOver()) SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
+        SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
     }
     d.PendingEffect.ArmedCode = 0;
 }
@@ -660,9 +654,8 @@ void RemovalsForToken(MonsterCall& c) {
     game().effects.PickResult2 = mainType;
     // The Token follows only the removals made.
     const int before = RemovedPile(kPlayer).Count();
-    for (int i = 0; i < need && !DuelIsOver() && CemeteryFormHasChoice(); ++i) ShowCemeteryPicker();
-    if (!DuelIsOver() && RemovedPile(kPlayer).Count() - before >= need &&
-        CountMonsters(kPlayer) < 5)
+    for (int i = 0; i < need && CemeteryFormHasChoice(); ++i) ShowCemeteryPicker();
+    if (RemovedPile(kPlayer).Count() - before >= need && CountMonsters(kPlayer) < 5)
         PlaceMonster(kPlayer, token, {.position = kAttackPosition, .summonKind = kSummonByEffect});
     d.PendingEffect.ArmedCode = 0;
 }
@@ -695,34 +688,33 @@ void SweepEverything(MonsterCall& c) {
     if (cost >= d.PlayerLP) return;
     Pay(kPlayer, cost);
     int count = 0;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         if (Occupied(MagicTrapAt(kOpponent, z))) {
             SendMagicTrapToCemetery(kOpponent, z);
             ++count;
         }
-        if (Occupied(MonsterAt(kOpponent, z)) && !DuelIsOver()) {
+        if (Occupied(MonsterAt(kOpponent, z))) {
             DestroyMonster(kOpponent, z);
             ++count;
         }
         count += d.OppHandCount;
-        if (!DuelIsOver()) DiscardHand(kOpponent, kPlayer);
-        if (Occupied(MagicTrapAt(kPlayer, z)) && !DuelIsOver()) {
+        DiscardHand(kOpponent, kPlayer);
+        if (Occupied(MagicTrapAt(kPlayer, z))) {
             SendMagicTrapToCemetery(kPlayer, z);
             ++count;
         }
-        if (Occupied(MonsterAt(kPlayer, z)) && !DuelIsOver()) {
+        if (Occupied(MonsterAt(kPlayer, z))) {
             DestroyMonster(kPlayer, z);
             ++count;
         }
         count += d.PlayerHandCount;
-        if (d.FieldCard.CardNo > 0 && !DuelIsOver()) {
+        if (d.FieldCard.CardNo > 0) {
             DestroyMagicTrap(kPlayer, 7);
             ++count;
         }
-        if (!DuelIsOver()) DiscardHand(kPlayer, kPlayer);
+        DiscardHand(kPlayer, kPlayer);
         RefreshBoard(Redraw::MagicTrapZones);
     }
-    if (DuelIsOver()) return;
     const int damage = per * count;
     Announce(0, "You do " + std::to_string(damage) + " damage to your opponent!", "Effect");
     Damage(c, damage, Preventable::Yes);
@@ -734,7 +726,6 @@ void DieDestroys(MonsterCall& c) {
     const int other = OtherOf(c);
     AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
     const int r = RollDie(c.side, 6);
-    if (DuelIsOver()) return;
     if (r <= 2) {
         Announce(0,
                  SideText(c.side, "All of your opponent's Monsters are destroyed!",
@@ -763,8 +754,7 @@ void DieDestroys(MonsterCall& c) {
                          "Effect");
         }
         // With no monster to choose nothing is destroyed.
-        if (chosen != 0 && !DuelIsOver() && Occupied(MonsterAt(other, chosen)))
-            DestroyMonster(other, chosen);
+        if (chosen != 0 && Occupied(MonsterAt(other, chosen))) DestroyMonster(other, chosen);
     } else {
         Announce(0,
                  SideText(c.side, "All of your Monsters are destroyed!",
@@ -799,19 +789,18 @@ bool SubTypeOnField(int subType) {
     return false;
 }
 void SweepSide(int side, int subType) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
         if (!FaceUp(m) || m.SubType != subType) continue;
         OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
-        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
+        if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
 }
 void SweepSubType(int side, int subType) {
     SweepSide(side, subType);
     SweepSide(OtherSide(side), subType);
-    if (DuelIsOver()) return;
     OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 void DiscardForSubType(MonsterCall& c) {
     DuelState& d = Duel();
@@ -824,13 +813,13 @@ void DiscardForSubType(MonsterCall& c) {
     // made.
     d.PendingEffect.ArmedCode = 570_fx;
     int made = 0;
-    for (int i = 0; i < need && !DuelIsOver() && DiscardFormHasChoice(); ++i) {
+    for (int i = 0; i < need && DiscardFormHasChoice(); ++i) {
         const int before = d.PlayerHandCount;
         ShowDiscardFormForCost();
         if (d.PlayerHandCount < before) ++made;
     }
     d.PendingEffect.ArmedCode = 0;
-    if (made < need || DuelIsOver()) return;
+    if (made < need) return;
     int& chosen = game().effects.PickResult1;
     // The list names Sub-Types 1-21: with no face-up monster of one of those (the discards'
     // answers may have cleared the field) nothing can be named and the question would never end.
@@ -840,7 +829,7 @@ void DiscardForSubType(MonsterCall& c) {
         return false;
     };
     for (;;) {
-        if (DuelIsOver() || !nameable()) return;
+        if (!nameable()) return;
         chosen = 2;
         FormOf<frmChooseType>().ShowModal();
         // Closing the list gives the effect up; the discards stay paid.
@@ -861,7 +850,7 @@ void DiscardForSubTypeComputer(MonsterCall& c) {
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     int n = need;
     OppDiscardCards(n);
-    if (n > 0 || DuelIsOver()) return;
+    if (n > 0) return;
     Announce(0, "Your opponent chooses " + MainOrSubTypeName(2, subType) + ".", "Effect");
     SweepSubType(kOpponent, subType);
 }
@@ -884,7 +873,7 @@ void EquipmentForMonster(MonsterCall& c) {
         OfferUntilAccepted({.candidate = usable,
                             .shown = [](int z) { return MagicTrapAt(kPlayer, z).CardNumber; },
                             .question = [](int) { return std::string("Choose this card?"); }});
-    if (slot == 0 || DuelIsOver()) return;
+    if (slot == 0) return;
     SendToCemetery(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber);
     ClearMagicTrapSlot(kPlayer, slot);
     const int target = OfferUntilAccepted(
@@ -894,7 +883,7 @@ void EquipmentForMonster(MonsterCall& c) {
              [](int z) {
                  return "Choose this card? (Opponent's Slot " + std::to_string(z) + ")";
              }});
-    if (target != 0 && !DuelIsOver()) DestroyMonster(kOpponent, target);
+    if (target != 0) DestroyMonster(kOpponent, target);
 }
 
 }  // namespace

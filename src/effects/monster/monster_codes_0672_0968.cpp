@@ -42,7 +42,6 @@ void PayAndDraw(MonsterCall& c) {
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     }
     Pay(c.side, cost);
-    if (DuelIsOver()) return;
     DrawCards(c.side, draws);
     MarkUsed(c);
 }
@@ -67,7 +66,7 @@ void TwoCoins(MonsterCall& c) {
         Announce(c.aimed.card, "It targets your " + CardName(c.aimed.card) + "!", "Effect");
     }
     int heads = FlipCoin(c.side);
-    if (!DuelIsOver()) heads += FlipCoin(c.side);
+    heads += FlipCoin(c.side);
     // The target is the monster aimed at: one an answer brought into its zone is not.
     if (heads == 2 && c.aimed.Stands()) {
         // Two heads leave the effect ready for another target.
@@ -101,7 +100,6 @@ void PayForTrap(MonsterCall& c) {
         return;
     }
     Pay(kPlayer, cost);
-    if (DuelIsOver()) return;
     const std::vector<int> traps = TrapsIn(DeckPile(kPlayer));
     if (traps.empty()) {
         Refuse("You have no legal cards in your deck.");
@@ -109,14 +107,13 @@ void PayForTrap(MonsterCall& c) {
     }
     const int at =
         ChoiceLoop(traps, "Choose this card?", [](int i) { return DeckPile(kPlayer)[i]; });
-    if (at != 0 && !DuelIsOver()) TakeIntoHand(c, at);
+    if (at != 0) TakeIntoHand(c, at);
 }
 void PayForTrapComputer(MonsterCall& c) {
     const int cost = Known(c).param1;
     if (Duel().OppDeckCount < 5 || Known(c).param4 != 0 || Duel().OppLP < cost) return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     Pay(kOpponent, cost);
-    if (DuelIsOver()) return;
     PileRef deck = DeckPile(kOpponent);
     const std::vector<int> traps = TrapsIn(deck);
     if (traps.empty()) {
@@ -156,7 +153,7 @@ void RemoveEquipForDamage(MonsterCall& c) {
     d.PickerSide = kPlayer;
     ShowCemeteryPicker();
     d.PendingEffect.ArmedCode = 0;
-    if (!DuelIsOver()) Damage(c, damage, Preventable::Yes);
+    Damage(c, damage, Preventable::Yes);
 }
 void RemoveEquipForDamageComputer(MonsterCall& c) {
     const int damage = Known(c).param1;
@@ -197,7 +194,7 @@ void AttackEach(MonsterCall& c) {
         d.PendingEffect.ArmedCode = 706_fx;
         const int at =
             ChoiceLoop(magics, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
-        if (at != 0 && !DuelIsOver()) {
+        if (at != 0) {
             MoveCard(HandPile(kPlayer)[at], {kPlayer, PileKind::Hand, at},
                      {kPlayer, Landing::Cemetery});
             Source(c).Param2 = 1;
@@ -260,7 +257,7 @@ void SacrificeForCopies(MonsterCall& c) {
     }
     if (!PlayersHalf(c)) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     DestroyMonsterByEffect(c.side, c.position, Cause::SacrificeSummon);
-    for (int i = 0; i < copies && !DuelIsOver(); ++i) PlaceMonster(c.side, card);
+    for (int i = 0; i < copies; ++i) PlaceMonster(c.side, card);
 }
 
 // --- 713, 716: discard costs, destruction and bonuses ------------------------------------------
@@ -268,17 +265,17 @@ void SacrificeForCopies(MonsterCall& c) {
 // The hand picker for a cost of any cards, shown count times; the effect goes on whether or
 // not each showing discarded. Never opened on a hand it cannot take from.
 void DiscardShowings(int count) {
-    for (int i = 0; i < count && !DuelIsOver(); ++i)
+    for (int i = 0; i < count; ++i)
         if (DiscardFormHasChoice()) ShowDiscardFormForCost();
 }
 void OppDiscardOnes(int count) {
-    for (int i = 0; i < count && !DuelIsOver(); ++i) {
+    for (int i = 0; i < count; ++i) {
         int one = 1;
         OppDiscardCards(one);
     }
 }
 void DestroyAllOf(int side) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
 }
 
@@ -300,7 +297,7 @@ void TwoDestructions(MonsterCall& c) {
             d.PendingEffect.ArmedCode = 713_fx;
             ArmPendingSource(c.position, Known(c));
             DiscardShowings(discards);
-            if (!DuelIsOver()) Announce(0, "Choose a target on your opponent's Field.", "Effect");
+            Announce(0, "Choose a target on your opponent's Field.", "Effect");
         }
     } else if (answer == platform::vbNo) {
         if (CountMonsters(kOpponent) > 0 && d.PlayerLP >= cost) {
@@ -333,7 +330,7 @@ void TwoDestructionsComputer(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 713_fx;
     OppDiscardOnes(discards);
     const int z = FindFirstFaceUpMonster(kPlayer);
-    if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, z))) {
+    if (Occupied(MonsterAt(kPlayer, z))) {
         Announce(MonsterAt(kPlayer, z).CardNumber, "Your opponent destroys this Monster of yours.",
                  "Effect");
         DestroyMonster(kPlayer, z);
@@ -360,7 +357,7 @@ void DiscardForBonus(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 716_fx;
     DiscardShowings(discards);
     d.PendingEffect.ArmedCode = 0;
-    if (!DuelIsOver()) RaiseFaceUp(kPlayer, bonus);
+    RaiseFaceUp(kPlayer, bonus);
 }
 void DiscardForBonusComputer(MonsterCall& c) {
     DuelState& d = Duel();
@@ -370,7 +367,6 @@ void DiscardForBonusComputer(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 716_fx;
     OppDiscardOnes(discards);
     d.PendingEffect.ArmedCode = 0;
-    if (DuelIsOver()) return;
     RaiseFaceUp(kOpponent, bonus);
     RefreshBoard();
     ReportUsed(true);
@@ -402,7 +398,7 @@ void PayOrDiscard(MonsterCall& c) {
         return;
     }
     Pay(kPlayer, cost);
-    if (DuelIsOver() || d.OppHandCount < 1) return;
+    if (d.OppHandCount < 1) return;
     const int r = RandomHandPosition(kOpponent);
     const int card = HandPile(kOpponent)[r];
     Announce(card, "Your opponent discards this card.", "Effect");
@@ -415,7 +411,7 @@ void PayOrDiscardComputer(MonsterCall& c) {
         if (cost * 2.5 > static_cast<double>(d.OppLP) || d.PlayerHandCount < 1) return;
         AnnounceSource(c, "Your opponent activates this card's second effect!", "Triggered Effect");
         Pay(kOpponent, cost);
-        if (DuelIsOver() || d.PlayerHandCount < 1) return;
+        if (d.PlayerHandCount < 1) return;
         const int r = RandomHandPosition(kPlayer);
         const int card = HandPile(kPlayer)[r];
         Announce(card, "Your discard this card from your hand.", "Effect");
@@ -438,7 +434,7 @@ void PayOrDiscardComputer(MonsterCall& c) {
 int RemoveEveryOtherCard(const MonsterCall& c) {
     int n = 0;
     for (int side : {c.side, OtherOf(c)}) {
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5; ++z) {
             // Only the source itself is spared, not a monster an answer brought into its zone.
             if (side == c.side && z == c.position && !SourceLeft(c)) continue;
             const MonsterSlot& m = MonsterAt(side, z);
@@ -447,7 +443,7 @@ int RemoveEveryOtherCard(const MonsterCall& c) {
             RemoveMonsterFromGame(side, z);
             ++n;
         }
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5; ++z) {
             if (!Occupied(MagicTrapAt(side, z))) continue;
             RemoveMagicTrapFromGame(side, z);
             ++n;
@@ -468,10 +464,9 @@ void HalfForEveryCard(MonsterCall& c) {
     if (player || (CountMonsters(kPlayer) > 0 && Duel().OppLP <= 4000)) {
         if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
         Pay(c.side, HalfToEven(LifePoints(c.side)));
-        const int removed = DuelIsOver() ? 0 : RemoveEveryOtherCard(c);
+        const int removed = RemoveEveryOtherCard(c);
         if (SourceStands(c)) Source(c).BaseAttack += Known(c).param1 * removed;
     }
-    if (DuelIsOver()) return;
     OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
@@ -522,7 +517,6 @@ void SacrificeForDifference(MonsterCall& c) {
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     }
     DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
-    if (DuelIsOver()) return;
     Damage(c, lead, Preventable::Yes);
     int& skips = player ? d.PlayerBattleSkips : d.OppBattleSkips;
     if (skips < 1) skips = 1;
@@ -536,7 +530,7 @@ int Shown(int card, int faceDown) {
 }
 int Heads(int side, int coins) {
     int heads = 0;
-    for (int i = 0; i < coins && !DuelIsOver(); ++i) heads += FlipCoin(side);
+    for (int i = 0; i < coins; ++i) heads += FlipCoin(side);
     return heads;
 }
 // The player's choice: 1-5 a monster zone, 6-10 a Magic/Trap zone + 5, 12 the field card; 0 none.
@@ -571,7 +565,6 @@ int ChooseOpposingCard() {
             }
             if (yes) return t;
         }
-        if (DuelIsOver()) return 0;
     }
 }
 void DestroyTarget(int side, int target) {
@@ -587,8 +580,7 @@ void CoinsForOneCard(MonsterCall& c) {
     // The coins and the heads needed are the source's: once an answer took it away, none fall.
     if (SourceLeft(c) || UsedUp(c)) return;
     const int coins = Known(c).param1, needed = Known(c).param2;
-    if (Heads(kPlayer, coins) >= needed && !DuelIsOver())
-        DestroyTarget(kOpponent, ChooseOpposingCard());
+    if (Heads(kPlayer, coins) >= needed) DestroyTarget(kOpponent, ChooseOpposingCard());
     MarkUsed(c);
 }
 // The computer's Main Phase chose the target: 1-5 a monster, 6-10 a Magic/Trap zone + 5, 12 the
@@ -613,8 +605,8 @@ void CoinsForOneCardComputer(MonsterCall& c) {
     }
     Announce(card, "Your opponent targets this card of yours.", "Effect");
     if (Heads(kOpponent, coins) < needed) {
-        if (!DuelIsOver()) Announce(0, "The effect fails!", "Effect Failure");
-    } else if (!DuelIsOver()) {
+        Announce(0, "The effect fails!", "Effect Failure");
+    } else {
         Announce(card, "It is destroyed!", "Effect");
         DestroyTarget(kPlayer, t);
     }
@@ -638,7 +630,6 @@ void PayToSummon(MonsterCall& c) {
         return;
     }
     Pay(kPlayer, cost);
-    if (DuelIsOver()) return;
     const std::vector<int> inHand = PositionsOf(HandPile(kPlayer), card);
     const std::vector<int> inDeck = PositionsOf(DeckPile(kPlayer), card);
     if (inHand.empty() && inDeck.empty()) {
@@ -647,19 +638,17 @@ void PayToSummon(MonsterCall& c) {
         return;
     }
     int fromHand = 0, fromDeck = 0;
-    while (fromHand == 0 && fromDeck == 0 && !DuelIsOver()) {
+    while (fromHand == 0 && fromDeck == 0) {
         // A No in the hand ends the hand's pass; a No in the deck starts again from the hand.
         if (!inHand.empty() && AskYesNo(0, "Special Summon from your hand?")) {
             fromHand = inHand.front();
             break;
         }
         for (int at : inDeck) {
-            if (DuelIsOver()) break;
             if (AskYesNo(0, "Special Summon from your deck?")) fromDeck = at;
             break;
         }
     }
-    if (DuelIsOver()) return;
     ShowCard(card);
     const int position = ChooseDefenseMode(kPlayer, 0);
     const InPile from = fromHand != 0 ? InPile{kPlayer, PileKind::Hand, fromHand}
@@ -675,7 +664,6 @@ void PayToSummonComputer(MonsterCall& c) {
     const int at = inDeck.back();
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation'");
     Pay(kOpponent, cost);
-    if (DuelIsOver()) return;
     Announce(card, "Your opponent Special Summons this card from his or deck.", "Special Summon");
     // The payment's answers may have moved the deck: the copy is found where it lies now.
     if (PlaceFrom(kOpponent, card, {kOpponent, PileKind::Deck, at}, {.position = kDefencePosition}))
@@ -692,15 +680,15 @@ bool FieldCardFits(int named) {
 // may answer with a summon from its hand or deck.
 void ClearAllBut(const MonsterCall& c) {
     for (int side : {c.side, OtherOf(c)}) {
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
             // Only the source itself is spared: a monster in its zone once it left is not it.
             const bool source = side == c.side && z == c.position && !SourceLeft(c);
             if (!source && Occupied(m)) {
                 OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
-                if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
+                if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
             }
-            if (!DuelIsOver() && Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
+            if (Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
         }
     }
 }
@@ -712,10 +700,9 @@ void FieldCardClears(MonsterCall& c) {
     }
     if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     DestroyMagicTrap(c.side, 7);
-    if (!DuelIsOver()) ClearAllBut(c);
-    if (DuelIsOver()) return;
+    ClearAllBut(c);
     OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     if (!player) ReportUsed(true);
 }
 
@@ -754,7 +741,6 @@ void SacrificeNamed(MonsterCall& c) {
     if (chosen == 0) return;
     const bool monster = MonsterAt(kPlayer, chosen).CardNumber == a;
     DestroyMonsterByEffect(kPlayer, chosen, Cause::ByEffect);
-    if (DuelIsOver()) return;
     if (monster) {
         const int z = AskLoop(TargetableMonsters(kOpponent, kPlayer), [](int t) {
             return Ask(ShownMonster(kOpponent, t),
@@ -779,7 +765,6 @@ void SacrificeNamedComputer(MonsterCall& c) {
     Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent sacrifices this card!",
              "Sacrifice");
     DestroyMonsterByEffect(kOpponent, chosen, Cause::ByEffect);
-    if (DuelIsOver()) return;
     const std::vector<int> targets =
         monster ? TargetableMonsters(kPlayer, kOpponent) : OccupiedMagicTraps(kPlayer);
     if (!targets.empty()) {
@@ -802,7 +787,7 @@ std::vector<int> HandPositions(int side, const std::function<bool(const CardReco
     return PositionsIn(HandPile(side), [&](int card) { return test(CardOrEmpty(card)); });
 }
 void ReturnAllMagicTraps(int side) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (Occupied(MagicTrapAt(side, z))) ReturnMagicTrapToHand(side, z);
 }
 void DiscardForMagicTraps(MonsterCall& c) {
@@ -818,7 +803,7 @@ void DiscardForMagicTraps(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 783_fx;
     game().effects.PickResult2 = mainType;
     DiscardShowings(discards);
-    if (!DuelIsOver()) ReturnAllMagicTraps(kOpponent);
+    ReturnAllMagicTraps(kOpponent);
     RefreshBoard(Redraw::MagicTrapZones);
     d.PendingEffect.ArmedCode = 0;
 }
@@ -829,27 +814,27 @@ void DiscardForMagicTrapsComputer(MonsterCall& c) {
     };
     if (HandPositions(kOpponent, fits).empty() || CountMagicTraps(kPlayer) <= 0) return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-    for (int i = 0; i < discards && !DuelIsOver(); ++i) {
+    for (int i = 0; i < discards; ++i) {
         const std::vector<int> found = HandPositions(kOpponent, fits);
         if (found.empty()) break;
         const int card = HandPile(kOpponent)[found.front()];
         Announce(card, "Your opponent discards this card.", "Discard");
         MoveCard(card, {kOpponent, PileKind::Hand, found.front()}, {kOpponent, Landing::Cemetery});
     }
-    if (!DuelIsOver()) ReturnAllMagicTraps(kPlayer);
+    ReturnAllMagicTraps(kPlayer);
     RefreshBoard(Redraw::MagicTrapZones);
     Duel().PendingEffect.ArmedCode = 0;
     ReportUsed(true);
 }
 
 void DestroyEveryMonsterOf(int side) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
         if (!Occupied(m)) continue;
         OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
-        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
+        if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(side, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(side, 0, Pairs::Offer);
 }
 void DiscardForSweep(MonsterCall& c) {
     DuelState& d = Duel();
@@ -874,7 +859,7 @@ void DiscardForSweep(MonsterCall& c) {
         Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
     }
     MoveCard(HandPile(c.side)[at], {c.side, PileKind::Hand, at}, {c.side, Landing::Cemetery});
-    if (!DuelIsOver()) DestroyEveryMonsterOf(OtherOf(c));
+    DestroyEveryMonsterOf(OtherOf(c));
     if (!player) ReportUsed(true);
 }
 
@@ -913,7 +898,7 @@ void DiscardForOneVictim(MonsterCall& c) {
     });
     if (at == 0) return;
     MoveCard(HandPile(kPlayer)[at], {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
-    if (!DuelIsOver() && Occupied(MonsterAt(kOpponent, victim))) DestroyMonster(kOpponent, victim);
+    if (Occupied(MonsterAt(kOpponent, victim))) DestroyMonster(kOpponent, victim);
 }
 void DiscardForOneVictimComputer(MonsterCall& c) {
     if (SourceFaceDown(c)) return;
@@ -934,7 +919,7 @@ void DiscardForOneVictimComputer(MonsterCall& c) {
     const int card = HandPile(kOpponent)[at];
     Announce(card, "Your opponent discards this card.", "Effect");
     MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
-    if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, victim))) DestroyMonster(kPlayer, victim);
+    if (Occupied(MonsterAt(kPlayer, victim))) DestroyMonster(kPlayer, victim);
     ReportUsed(true);
 }
 
@@ -954,7 +939,7 @@ std::vector<int> SweepDiscards(const MonsterCall& c) {
     return found;
 }
 void DestroyFaceUpUpTo(int side, int attack) {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
         if (FaceUp(m) && m.CurrentAttack <= attack) DestroyMonster(side, z);
     }
@@ -982,7 +967,7 @@ void DiscardForSweepByAttack(MonsterCall& c) {
     const int card = HandPile(c.side)[at];
     const int attack = CardOrEmpty(card).Attack;
     MoveCard(card, {c.side, PileKind::Hand, at}, {c.side, Landing::Cemetery});
-    if (!DuelIsOver()) DestroyFaceUpUpTo(OtherOf(c), attack);
+    DestroyFaceUpUpTo(OtherOf(c), attack);
     if (!player) ReportUsed(true);
 }
 
@@ -1010,7 +995,6 @@ void GiveUpForHandCard(MonsterCall& c) {
     }
     if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
-    if (DuelIsOver()) return;
     // What the destruction set off may have moved the hand: nothing is placed once the copy has
     // gone.
     if (WhereNow({c.side, PileKind::Hand, at}, card) == 0) return;
@@ -1067,7 +1051,6 @@ void DiscardsForReturnComputer(MonsterCall& c) {
     Announce(card, "Your opponent chooses this card of yours.", "Effect");
     int n = discards;
     OppDiscardCards(n);
-    if (DuelIsOver()) return;
     if (magicTrap) {
         if (MagicTrapAt(kPlayer, z).CardNumber == card) ReturnMagicTrapToHand(kPlayer, z);
     } else if (MonsterAt(kPlayer, z).CardNumber == card) {
@@ -1128,15 +1111,15 @@ void DiscardsForCemeteryMonster(MonsterCall& c) {
     ShowCemeteryPicker();
     const int at = game().effects.PickResult2;
     const int card = at >= 1 && at <= cemetery.Count() ? cemetery[at] : 0;
-    if (card == 0 || DuelIsOver()) {
+    if (card == 0) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
     DiscardShowings(discards);
-    if (!DuelIsOver()) SummonFromCemetery(kPlayer, at, card, ChooseDefenseMode(kPlayer, 0));
+    SummonFromCemetery(kPlayer, at, card, ChooseDefenseMode(kPlayer, 0));
     d.PendingEffect.ArmedCode = 0;
     MarkUsed(c);
-    if (!DuelIsOver()) CemeteryLeaveTriggers(kPlayer, 215_fx);
+    CemeteryLeaveTriggers(kPlayer, 215_fx);
     RefreshBoard();
 }
 void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
@@ -1154,10 +1137,9 @@ void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
     Announce(card, "Your opponent chooses this card.", "Effect");
     int n = discards;
     OppDiscardCards(n);
-    if (DuelIsOver()) return;
     SummonFromCemetery(kOpponent, at, card, ChooseDefenseMode(kOpponent, card));
     MarkUsed(c);
-    if (!DuelIsOver()) CemeteryLeaveTriggers(kOpponent, 215_fx);
+    CemeteryLeaveTriggers(kOpponent, 215_fx);
     ReportUsed(true);
 }
 
@@ -1208,13 +1190,13 @@ void SacrificesForAttack(MonsterCall& c) {
         Refuse("You don't have any legal targets on the Field.");
         return;
     }
-    for (int n = std::min(most, count); n > 0 && !DuelIsOver();) {
+    for (int n = std::min(most, count); n > 0;) {
         const int z = ChoiceLoop(OthersOfSubType(c, subType), "Sacrifice this card?",
                                  [](int t) { return MonsterAt(kPlayer, t).CardNumber; });
         if (z == 0) return;
         DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
         if (SourceStands(c)) Source(c).TurnAttackBonus += bonus;
-        if (--n == 0 || DuelIsOver() || OthersOfSubType(c, subType).empty()) return;
+        if (--n == 0 || OthersOfSubType(c, subType).empty()) return;
         if (!AskYesNo(0, "Would you like to sacrifice another Monster?")) return;
     }
 }
@@ -1232,7 +1214,7 @@ void RemoveFromOtherCemetery(MonsterCall& c) {
     const int n = std::min(CemeteryCardsOfClass(other, cls), most);
     if (n < 1) return;
     AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
-    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+    for (int i = 0; i < n; ++i) {
         if (CemeteryCardsOfClass(other, cls) < 1) break;
         if (PlayersHalf(c)) {
             d.PendingEffect.ArmedCode = 898_fx;
@@ -1276,7 +1258,6 @@ void DiscardsForDamage(MonsterCall& c) {
         int n = discards;
         OppDiscardCards(n);
     }
-    if (DuelIsOver()) return;
     Damage(c, damage, Preventable::Yes);
     if (SourceStands(c)) {
         Source(c).EffectUsed = 1;
@@ -1296,7 +1277,7 @@ void GiveUpForNamedCard(MonsterCall& c) {
         return;
     }
     DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::ByEffect);
-    for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
+    for (int n = needed - 1; n > 0; --n) {
         std::vector<int> zones;
         for (int z = 1; z <= 5; ++z)
             if (Occupied(MonsterAt(kPlayer, z))) zones.push_back(z);
@@ -1307,7 +1288,6 @@ void GiveUpForNamedCard(MonsterCall& c) {
         if (z == 0) return;
         DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
     }
-    if (DuelIsOver()) return;
     const int inHand = FirstExactCopyInHand(kPlayer, card),
               inDeck = FirstExactCopyInDeck(kPlayer, card);
     if (card == 0 || (inHand == 0 && inDeck == 0)) {
@@ -1315,13 +1295,12 @@ void GiveUpForNamedCard(MonsterCall& c) {
         return;
     }
     int fromHand = 0, fromDeck = 0;
-    while (fromHand == 0 && fromDeck == 0 && !DuelIsOver()) {
+    while (fromHand == 0 && fromDeck == 0) {
         // A No ends the search of its pile; the questions start again until a Yes.
         if (inHand != 0 && Ask(card, "Special Summon this card from your hand?")) fromHand = inHand;
         if (fromHand == 0 && inDeck != 0 && Ask(card, "Special Summon this card from your deck?"))
             fromDeck = inDeck;
     }
-    if (DuelIsOver()) return;
     const InPile from = fromHand != 0 ? InPile{kPlayer, PileKind::Hand, fromHand}
                                       : InPile{kPlayer, PileKind::Deck, fromDeck};
     if (PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(kPlayer, 0)}) &&
@@ -1338,7 +1317,7 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
         return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     DestroyMonsterByEffect(kOpponent, c.position, Cause::ByEffect);
-    for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
+    for (int n = needed - 1; n > 0; --n) {
         const int z = FindFirstMonsterSlot(kOpponent);
         // No monster left to give up: the giving up stops.
         if (z < 1 || z > 5 || !Occupied(MonsterAt(kOpponent, z))) break;
@@ -1346,7 +1325,6 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
                  "Effect");
         DestroyMonsterByEffect(kOpponent, z, Cause::ByEffect);
     }
-    if (DuelIsOver()) return;
     // The piles may have moved meanwhile: the copy is looked for now.
     const int at =
         deck ? FirstExactCopyInDeck(kOpponent, card) : FirstExactCopyInHand(kOpponent, card);
@@ -1422,7 +1400,6 @@ void DiscardForMagicTrapComputer(MonsterCall& c) {
     const int card = HandPile(kOpponent)[found.front()];
     Announce(card, "Your opponent discards this card.", "Effect");
     MoveCard(card, {kOpponent, PileKind::Hand, found.front()}, {kOpponent, Landing::Cemetery});
-    if (DuelIsOver()) return;
     if (Occupied(MagicTrapAt(kPlayer, z))) {
         Announce(MagicTrapAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",
                  "Effect");
@@ -1450,7 +1427,7 @@ void DestroyOnEquip(MonsterCall& c) {
         Announce(MonsterAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",
                  "Effect");
     }
-    if (z != 0 && !DuelIsOver() && Occupied(MonsterAt(other, z))) DestroyMonster(other, z);
+    if (z != 0 && Occupied(MonsterAt(other, z))) DestroyMonster(other, z);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void DiscardForAttack(MonsterCall& c) {
         return;
     }
     if (PlayersHalf(c)) {
-        for (int i = 0; i < discards && !DuelIsOver(); ++i) {
+        for (int i = 0; i < discards; ++i) {
             d.PendingEffect.ArmedCode = 1041_fx;
             if (DiscardFormHasChoice()) ShowDiscardFormForCost();
         }
@@ -65,7 +65,7 @@ void DiscardForAttack(MonsterCall& c) {
         int n = discards;
         OppDiscardCards(n);
     }
-    if (!DuelIsOver() && SourceStands(c)) Source(c).AttackModifier += bonus;
+    if (SourceStands(c)) Source(c).AttackModifier += bonus;
 }
 
 // --- 1073: random discards, and no monster placed after a direct attack ----------------------
@@ -76,7 +76,7 @@ void DiscardsAndLock(MonsterCall& c) {
     if (HandCount(other) > 0) {
         const int n = std::min(Known(c).param1, HandCount(other));
         AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-        for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
+        for (int i = 0; i < n && HandCount(other) > 0; ++i) {
             const int r = game().rng.RandomInt(HandCount(other));
             const int card = HandPile(other)[r];
             Announce(
@@ -86,7 +86,7 @@ void DiscardsAndLock(MonsterCall& c) {
             DiscardCard(card, {other, PileKind::Hand, r}, c.side, Discarded::ByEffect);
         }
     }
-    if (DuelIsOver() || d.Battle.DirectAttack != -1) return;
+    if (d.Battle.DirectAttack != -1) return;
     AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     OfSide(other, d.PlayerPlaceLock, d.OppPlaceLock) = -1;
 }
@@ -127,7 +127,7 @@ void CopyFromDeck(MonsterCall& c) {
         Refuse("You have no legal cards in your deck.");
         return;
     }
-    if (!DuelIsOver()) SummonTheCopy(kPlayer, copies.front(), c.card);
+    SummonTheCopy(kPlayer, copies.front(), c.card);
 }
 void CopyFromDeckComputer(MonsterCall& c) {
     const int card = Known(c).param1;
@@ -135,7 +135,7 @@ void CopyFromDeckComputer(MonsterCall& c) {
     const int at = FirstExactCopyInDeck(kOpponent, card);
     if (CountMonsters(kOpponent) > 4 || at < 1) return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Triggered Effect");
-    if (!DuelIsOver()) SummonTheCopy(kOpponent, at, card);
+    SummonTheCopy(kOpponent, at, card);
 }
 
 // --- 1287: one of three rewards for a win --------------------------------------------------------
@@ -171,7 +171,7 @@ std::pair<int, int> PlayerChoosesFaceUp() {
         }
         if (d.FieldCard.CardNo != 0 && Ask(d.FieldCard.CardNo, "Destroy this Field card?"))
             chosen = {FieldCardSide(), 7};
-        if (chosen.second != 0 || DuelIsOver()) return chosen;
+        if (chosen.second != 0) return chosen;
     }
 }
 std::pair<int, int> ComputerChoosesFaceUp() {
@@ -223,18 +223,17 @@ void RewardForWin(MonsterCall& c) {
                      : "Your opponent chooses to Special Summon a(n) " + CardName(token) + ".",
                  "Effect");
     }
-    if (DuelIsOver()) return;
     if (option == kRaise) {
         if (SourceStands(c)) Source(c).BaseAttack += Known(c).param1;
     } else if (option == kDestroyFaceUp) {
         const auto [side, slot] = PlayersHalf(c) ? PlayerChoosesFaceUp() : ComputerChoosesFaceUp();
-        if (slot != 0 && !DuelIsOver()) DestroyMagicTrap(side, slot);
+        if (slot != 0) DestroyMagicTrap(side, slot);
     } else if (option == kSummonToken && CountMonsters(c.side) < 5) {
         // The token takes the source's fighting values while the code is armed.
         d.PendingEffect.ArmedCode = 1287_fx;
         ArmPendingSource(c.position, Known(c));
         const int position = ChooseDefenseMode(c.side, token);
-        if (!DuelIsOver() && CountMonsters(c.side) < 5)
+        if (CountMonsters(c.side) < 5)
             PlaceMonster(c.side, token, {.position = position, .summonKind = kSummonByEffect});
         d.PendingEffect = pending;
         d.ArmedSource = armedSource;
@@ -258,7 +257,7 @@ void SummonsFromDeck(MonsterCall& c) {
     if (SourceLeft(c)) return;
     const int summons = Known(c).param1, level = Known(c).param2, subType = Known(c).param3;
     SendMonsterToCemetery(kPlayer, SourceZone(c));
-    for (int i = 0; i < summons && !DuelIsOver(); ++i) {
+    for (int i = 0; i < summons; ++i) {
         const std::vector<int> found = PositionsIn(DeckPile(kPlayer), [&](int card) {
             const CardRecord& r = CardOrEmpty(card);
             return r.Class == kClassMonster && r.SubType == subType && r.Level <= level;
@@ -316,8 +315,8 @@ void CoinsForMonsters(MonsterCall& c) {
     if (!player)
         AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
     int heads = 0;
-    for (int i = 0; i < Known(c).param1 && !DuelIsOver(); ++i) heads += FlipCoin(c.side);
-    while (heads > 0 && !DuelIsOver() && AnyTargetableMonster(c.side)) {
+    for (int i = 0; i < Known(c).param1; ++i) heads += FlipCoin(c.side);
+    while (heads > 0 && AnyTargetableMonster(c.side)) {
         const auto [side, z] = player ? OnePassChoice() : RuleChoice();
         if (side == 0) continue;
         --heads;
@@ -371,7 +370,7 @@ void MillOtherDeck(MonsterCall& c) {
     const int other = OtherOf(c);
     if (DeckCount(other) < 1) return;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
-    for (int i = 0; i < Known(c).param1 && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < Known(c).param1 && DeckCount(other) > 0; ++i) {
         Announce(DeckPile(other)[1],
                  SideText(c.side, "This card is put into your opponent's Cemetery.",
                           "This card is put into your Cemetery."),
@@ -409,7 +408,7 @@ void DiscardForLowerLevel(MonsterCall& c) {
     game().effects.PickResult2 = subType;
     const int handBefore = d.PlayerHandCount;
     if (DiscardFormHasChoice()) ShowDiscardFormForCost();
-    if (DuelIsOver() || d.PlayerHandCount == handBefore) {
+    if (d.PlayerHandCount == handBefore) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
@@ -420,7 +419,7 @@ void DiscardForLowerLevel(MonsterCall& c) {
     d.PickerSide = 0;
     const int at = d.EffectAmount;
     PileRef cemetery = CemeteryPile(kPlayer);
-    if (chosen && !DuelIsOver() && at >= 1 && at <= cemetery.Count()) {
+    if (chosen && at >= 1 && at <= cemetery.Count()) {
         const int card = cemetery[at];
         SummonFromCemetery(kPlayer, at, card, ChooseDefenseMode(kPlayer, 0));
         MarkUsed(c);
@@ -453,7 +452,6 @@ void DiscardForLowerLevelComputer(MonsterCall& c) {
     const int discarded = hand[discard];
     Announce(discarded, "Your opponent discards this card.", "Discard");
     DiscardCard(discarded, {kOpponent, PileKind::Hand, discard}, kOpponent, Discarded::AsCost);
-    if (DuelIsOver()) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     SummonFromCemetery(kOpponent, from, card, ChooseDefenseMode(kOpponent, card));
     MarkUsed(c);
@@ -497,7 +495,6 @@ void DiscardsForWeakerComputer(MonsterCall& c) {
     Announce(card, "Your opponent chooses this card of yours.", "Effect");
     int n = m.Param1;
     OppDiscardCards(n);
-    if (DuelIsOver()) return;
     if (MonsterAt(kPlayer, victim).CardNumber == card) DestroyMonster(kPlayer, victim);
     MarkUsed(c);
     ReportUsed(true);
@@ -543,7 +540,7 @@ std::string Numbered(const std::string& text, int n) {
 int PlayerDiscards(int code, int n) {
     DuelState& d = Duel();
     int made = 0;
-    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+    for (int i = 0; i < n; ++i) {
         d.PendingEffect.ArmedCode = code;
         if (!DiscardFormHasChoice()) break;
         const int before = d.PlayerHandCount;
@@ -564,7 +561,7 @@ bool WindowAccepts(int code) {
 // The computer's discards by its own preference; true when all n were made.
 bool ComputerDiscards(int n) {
     OppDiscardCards(n);
-    return n <= 0 && !DuelIsOver();
+    return n <= 0;
 }
 // The hand positions of the side's cards of the class.
 std::vector<int> HandOfClass(int side, int cls) {
@@ -575,12 +572,12 @@ std::vector<int> HandOfClass(int side, int cls) {
 bool ComputerDiscardsOfClass(int cls, int n) {
     for (int i = 0; i < n; ++i) {
         const std::vector<int> fit = HandOfClass(kOpponent, cls);
-        if (fit.empty() || DuelIsOver()) return false;
+        if (fit.empty()) return false;
         const int card = HandPile(kOpponent)[fit.front()];
         Announce(card, "Your opponent discards this card.", "Discard");
         DiscardCard(card, {kOpponent, PileKind::Hand, fit.front()}, kOpponent, Discarded::AsCost);
     }
-    return !DuelIsOver();
+    return true;
 }
 void ActivatesCard(const MonsterCall& c, const std::string& title) {
     AnnounceSource(c, "Your opponent activates this card's effect!", title);
@@ -614,7 +611,7 @@ void DiscardToTurnOver(MonsterCall& c) {
         Refuse("There are no legal targets.");
         return;
     }
-    if (PlayerDiscards(1006_fx, 1) < 1 || DuelIsOver()) return;
+    if (PlayerDiscards(1006_fx, 1) < 1) return;
     Announce(0, "Choose a target.", "Effect");
     d.PendingEffect.ArmedCode = 1006_fx;
     ArmPendingSource(c.position, Known(c));
@@ -733,7 +730,7 @@ void ForceToDefenceComputer(MonsterCall& c) {
     if (target == 0) return;
     ActivatesCard(c, "Effect Activation");
     ChoosesYours(MonsterAt(kPlayer, target).CardNumber);
-    if (!DuelIsOver()) Resolve(c, kPlayer, target);
+    Resolve(c, kPlayer, target);
 }
 
 // --- 1037: discards of one class for a burn
@@ -753,7 +750,6 @@ void DiscardClassToBurn(MonsterCall& c) {
         ActivatesCard(c, "Effect Activation");
         if (!ComputerDiscardsOfClass(cls, n)) return;
     }
-    if (DuelIsOver()) return;
     Damage(c, burn, Preventable::Yes);
     MarkUsedIfThere(c);
     Duel().PendingEffect.ArmedCode = 0;
@@ -771,7 +767,7 @@ void DiscardToClearCemetery(MonsterCall& c) {
     }
     if (PlayersHalf(c) ? PlayerDiscards(1038_fx, n) < n : !ComputerDiscards(n)) return;
     // A Removed pile without room ends the removal.
-    while (CemeteryCount(other) > 0 && !DuelIsOver())
+    while (CemeteryCount(other) > 0)
         if (!MoveCard(CemeteryPile(other)[1], {other, PileKind::Cemetery, 1},
                       {other, Landing::Removed}))
             break;
@@ -792,18 +788,18 @@ void WipeUnderFieldCard(MonsterCall& c) {
     }
     if (!PlayersHalf(c)) ActivatesCard(c, "Effect");
     DestroyMagicTrap(c.side, kFieldCardSlot);
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         // Only the source is spared, while it stands: a monster brought into its zone is not it.
         const bool source = z == c.position && SourceStands(c);
         if (!source && MonsterThere(c.side, z)) DestroyMonster(c.side, z);
-        if (MagicTrapThere(c.side, z) && !DuelIsOver()) DestroyMagicTrap(c.side, z);
+        if (MagicTrapThere(c.side, z)) DestroyMagicTrap(c.side, z);
     }
-    if (!DuelIsOver()) DiscardHand(c.side, c.side);
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    DiscardHand(c.side, c.side);
+    for (int z = 1; z <= 5; ++z) {
         if (MonsterThere(other, z)) DestroyMonster(other, z);
-        if (MagicTrapThere(other, z) && !DuelIsOver()) DestroyMagicTrap(other, z);
+        if (MagicTrapThere(other, z)) DestroyMagicTrap(other, z);
     }
-    if (!DuelIsOver()) DiscardHand(other, c.side);
+    DiscardHand(other, c.side);
 }
 
 // --- 1130, 1149: discards, then a monster of the Removed pile or the deck Special Summoned -----
@@ -840,7 +836,7 @@ void DiscardsForSummon(MonsterCall& c) {
         Refuse("You have no legal cards in your deck.");
     }
     // The deck window shuffles after its own summon.
-    if (fromDeck && DeckCount(kPlayer) == deckBefore && !DuelIsOver()) ShuffleDeck(kPlayer);
+    if (fromDeck && DeckCount(kPlayer) == deckBefore) ShuffleDeck(kPlayer);
     MarkUsedIfThere(c);
     d.PendingEffect.ArmedCode = 0;
 }
@@ -897,7 +893,7 @@ void DiscardsToDestroyFaceUp(MonsterCall& c) {
         ActivatesCard(c, "Effect Activation");
         if (!ComputerDiscards(n)) return;
     }
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (FaceUpMonsterThere(other, z)) DestroyMonster(other, z);
 }
 
@@ -925,7 +921,7 @@ void DestroySetCard(MonsterCall& c) {
         slot = Zones(other, set).front();
         ChoosesYours(MagicTrapAt(other, slot).CardNumber);
     }
-    if (slot != 0 && !DuelIsOver()) DestroyMagicTrap(other, slot);
+    if (slot != 0) DestroyMagicTrap(other, slot);
     MarkUsedIfThere(c);
 }
 
@@ -963,7 +959,6 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
     if (targets.empty() || UsedUp(c)) return;
     ActivatesCard(c, "Effect");
     ChoosesYours(MonsterAt(kPlayer, targets.front()).CardNumber);
-    if (DuelIsOver()) return;
     DestroyMonster(kPlayer, targets.front());
     MarkUsedIfThere(c);
 }
@@ -987,8 +982,6 @@ void PayToDestroyAll(MonsterCall& c) {
         ActivatesCard(c, "Effect Activation");
     }
     Pay(c.side, cost);
-    // A cost that ends the duel ends the effect.
-    if (DuelIsOver()) return;
     Resolve(c, kBothSides);
 }
 
@@ -999,7 +992,6 @@ void SummonFourth(int side, int card, bool fromDeck) {
     const int at = fromDeck ? FirstExactCopyInDeck(side, card) : FirstExactCopyInHand(side, card);
     if (at == 0) return;
     const int position = ChooseDefenseMode(side, card);
-    if (DuelIsOver()) return;
     if (PlaceFrom(side, card, {side, fromDeck ? PileKind::Deck : PileKind::Hand, at},
                   {.position = position, .summonKind = kSummonByEffect}) &&
         fromDeck)
@@ -1022,11 +1014,10 @@ void ThreeForAFourth(MonsterCall& c) {
         for (int card : named) {
             const std::vector<int> at = Zones(
                 kOpponent, [card](int z) { return MonsterAt(kOpponent, z).CardNumber == card; });
-            if (at.empty() || DuelIsOver()) continue;
+            if (at.empty()) continue;
             Announce(card, "Your opponent sends this card to the Cemetery!", "Effect");
             SendMonsterToCemetery(kOpponent, at.front());
         }
-        if (DuelIsOver()) return;
         const bool fromDeck = FirstExactCopyInDeck(kOpponent, fourth) > 0;
         Announce(fourth,
                  fromDeck ? "Your opponent Special Summons this card from his or her deck!"
@@ -1040,9 +1031,8 @@ void ThreeForAFourth(MonsterCall& c) {
             {.candidate = [card](int z) { return MonsterAt(kPlayer, z).CardNumber == card; },
              .shown = [](int z) { return MonsterAt(kPlayer, z).CardNumber; },
              .question = [](int) { return std::string("Send this card to the Cemetery?"); }});
-        if (slot != 0 && !DuelIsOver()) SendMonsterToCemetery(kPlayer, slot);
+        if (slot != 0) SendMonsterToCemetery(kPlayer, slot);
     }
-    if (DuelIsOver()) return;
     if (FirstExactCopyInHand(kPlayer, fourth) == 0 && FirstExactCopyInDeck(kPlayer, fourth) == 0) {
         Refuse("You have no legal targets in your hand or deck.");
         ShuffleDeck(kPlayer);
@@ -1059,7 +1049,6 @@ void ThreeForAFourth(MonsterCall& c) {
             SummonFourth(kPlayer, fourth, true);
             return;
         }
-        if (DuelIsOver()) return;
     }
 }
 
@@ -1087,13 +1076,12 @@ void SourceForThree(MonsterCall& c) {
     }
     SendMonsterToCemetery(kPlayer, SourceZone(c));
     for (int card : cards) {
-        if (DuelIsOver()) return;
         const int at = CopyInCemetery(card);
         if (at == 0) continue;
         // The question names no card: the one it is about stays on show until it lands.
         ShowCard(card);
         const int position = ChooseDefenseMode(kPlayer, card);
-        if (!DuelIsOver() && CountMonsters(kPlayer) < 5)
+        if (CountMonsters(kPlayer) < 5)
             PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
                       {.position = position, .summonKind = kSummonByEffect});
         ShowCard(0);
@@ -1133,7 +1121,7 @@ void RemoveForAWhileComputer(MonsterCall& c) {
     AnnounceSource(c, "Your opponent activate this card's effect!", "Effect Activation");
     Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent chooses this Monster of yours.",
              "Effect");
-    if (!DuelIsOver()) Resolve(c, kPlayer, target);
+    Resolve(c, kPlayer, target);
 }
 
 // --- 1280: the top card of the deck looked at ---------------------------------------------------
@@ -1166,7 +1154,7 @@ void DestroyOneCard(MonsterCall& c) {
     if (!PlayersHalf(c) && UsedUp(c)) return;
     int kind = 0, slot = 0;
     if (PlayersHalf(c)) {
-        while (slot == 0 && !DuelIsOver()) {
+        while (slot == 0) {
             for (int z : Zones(other, monster))
                 if (slot == 0 && Ask(Shown(MonsterAt(other, z)),
                                      Numbered("Choose this card? (Opponent's Monster Slot ", z)))
@@ -1193,7 +1181,7 @@ void DestroyOneCard(MonsterCall& c) {
             Announce(d.FieldCard.CardNo, "Your opponent chooses this Field card.", "Effect");
         }
     }
-    if (slot == 0 || DuelIsOver()) return;
+    if (slot == 0) return;
     // The monster chosen is held: the resolution's window may take it away and bring another into
     // its zone, which nobody chose.
     ResolveMonsterEffect(
@@ -1252,7 +1240,7 @@ void DiscardsToDestroyMagicTrap(MonsterCall& c) {
         const std::vector<int> at = Zones(kPlayer, ours);
         if (at.empty()) return;
         ChoosesYours(MagicTrapAt(kPlayer, at.front()).CardNumber);
-        if (!DuelIsOver()) Resolve(c, kPlayer, at.front());
+        Resolve(c, kPlayer, at.front());
         return;
     }
     if (Zones(kOpponent, theirs).empty() && Zones(kPlayer, ours).empty()) {
@@ -1261,7 +1249,7 @@ void DiscardsToDestroyMagicTrap(MonsterCall& c) {
     }
     if (PlayerDiscards(1309_fx, n) < n) return;
     int side = 0, slot = 0;
-    while (slot == 0 && !DuelIsOver()) {
+    while (slot == 0) {
         if (Zones(kOpponent, theirs).empty() && Zones(kPlayer, ours).empty() &&
             d.FieldCard.CardNo == 0)
             return;
@@ -1277,7 +1265,7 @@ void DiscardsToDestroyMagicTrap(MonsterCall& c) {
             Ask(d.FieldCard.CardNo, "Destroy this Field card?"))
             side = d.FieldCard.Owner == 1 ? kPlayer : kOpponent, slot = kFieldCardSlot;
     }
-    if (slot != 0 && !DuelIsOver()) Resolve(c, side, slot);
+    if (slot != 0) Resolve(c, side, slot);
 }
 
 }  // namespace

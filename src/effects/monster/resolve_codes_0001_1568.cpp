@@ -62,7 +62,6 @@ int Other(const ResolveCall& c) {
 }
 // Effect damage the resolving side deals, to either side.
 void Damage(const ResolveCall& c, int side, int amount) {
-    if (DuelIsOver()) return;
     InflictDamage(side, amount, {.kind = kLifeDamage, .source = c.side});
 }
 bool InZone(int slot) {
@@ -84,7 +83,7 @@ bool PlaceFromPile(int side, PileKind kind, int at) {
 }
 // A card already out of its Cemetery: placed while a zone is free, else laid back on the pile.
 void PlaceOrBack(int side, int card) {
-    if (FindFreeMonsterSlot(side) == 0 || DuelIsOver()) {
+    if (FindFreeMonsterSlot(side) == 0) {
         CemeteryPile(side).Append(card);
         return;
     }
@@ -108,15 +107,14 @@ void ToDefence(ResolveCall& c) {
 void BothToHand(ResolveCall& c) {
     if (SourceStands(c)) ReturnMonsterToHand(c.side, c.sourceSlot);
     // The monster chosen before the window: one an answer brought into its zone stays.
-    if (InZone(c.choice1) && c.chosen.Stands() && !DuelIsOver())
-        ReturnMonsterToHand(Other(c), c.chosen.ZoneNow());
+    if (InZone(c.choice1) && c.chosen.Stands()) ReturnMonsterToHand(Other(c), c.chosen.ZoneNow());
 }
 void OtherDraws(ResolveCall& c) {
     const int drawer = Other(c);
     const PileRef hand = HandPile(drawer);
     const int before = hand.Count();
     DrawCards(drawer, 1);
-    if (hand.Count() <= before || DuelIsOver()) return;
+    if (hand.Count() <= before) return;
     const int drawn = hand[hand.Count()];
     Announce(drawn, SideText(c.side, "Your opponent draws this card.", "You draw this card."),
              "Effect");
@@ -204,7 +202,7 @@ void MoveAside(ResolveCall& c) {
     int zone = left ? slot - 1 : slot + 1;
     if (left && right) {
         zone = 0;
-        while (zone == 0 && !DuelIsOver()) {
+        while (zone == 0) {
             if (AskYesNo(card, "Move this Monster to the left?", "Confirmation"))
                 zone = slot - 1;
             else if (AskYesNo(card, "Move this Monster to the right?", "Confirmation"))
@@ -262,7 +260,6 @@ void NamedCardToHand(ResolveCall& c) {
     const int card = c.card;
     bool fromCemetery = false;
     for (;;) {
-        if (DuelIsOver()) return;
         if (FindInCemetery(kPlayer, S1(c)) > 0 &&
             AskYesNo(card, "Would you like to put it into your hand from your Cemetery?",
                      "Confirmation")) {
@@ -303,7 +300,7 @@ void FetchFromDeck(ResolveCall& c) {
     ShuffleDeck(c.side);
 }
 void DestroyOtherSide(ResolveCall& c) {
-    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+    for (int slot = 1; slot <= 5; ++slot)
         if (Occupied(MonsterAt(Other(c), slot))) DestroyMonster(Other(c), slot);
 }
 // The computer's own deck: a missing card is nothing to tell.
@@ -319,7 +316,6 @@ void PlaceMagicCounters(ResolveCall& c) {
 }
 void DestroyAndHandBackWeakest(ResolveCall& c) {
     if (InZone(c.choice1) && c.chosen.Stands()) DestroyMonster(kPlayer, c.chosen.ZoneNow());
-    if (DuelIsOver()) return;
     const PileRef cemetery = CemeteryPile(kPlayer);
     int best = 0;
     for (int i = 1; i <= cemetery.Count(); ++i) {
@@ -351,7 +347,7 @@ void DestroyField(int& n) {
 bool PlayerDestroysPass(int& n) {
     bool offered = false;
     for (int side : {kOpponent, kPlayer})
-        for (int slot = 1; slot <= 5 && n > 0 && !DuelIsOver(); ++slot) {
+        for (int slot = 1; slot <= 5 && n > 0; ++slot) {
             const MagicTrapSlot& z = MagicTrapAt(side, slot);
             if (!Occupied(z)) continue;
             offered = true;
@@ -364,7 +360,7 @@ bool PlayerDestroysPass(int& n) {
                 --n;
             }
         }
-    if (n > 0 && !DuelIsOver() && Duel().FieldCard.CardNo > 0) {
+    if (n > 0 && Duel().FieldCard.CardNo > 0) {
         offered = true;
         if (AskYesNo(Duel().FieldCard.CardNo, "Destroy this Field card?", "Confirmation"))
             DestroyField(n);
@@ -374,7 +370,7 @@ bool PlayerDestroysPass(int& n) {
 bool ComputerDestroysPass(int& n) {
     bool found = false;
     auto row = [&](int side, const char* text) {
-        for (int slot = 1; slot <= 5 && n > 0 && !DuelIsOver(); ++slot) {
+        for (int slot = 1; slot <= 5 && n > 0; ++slot) {
             const MagicTrapSlot& z = MagicTrapAt(side, slot);
             if (!Occupied(z)) continue;
             found = true;
@@ -384,7 +380,7 @@ bool ComputerDestroysPass(int& n) {
         }
     };
     row(kPlayer, "Your opponent destroys this card of yours.");
-    if (n > 0 && !DuelIsOver() && Duel().FieldCard.CardNo > 0) {
+    if (n > 0 && Duel().FieldCard.CardNo > 0) {
         found = true;
         Announce(Duel().FieldCard.CardNo, "Your opponent destroys this Field card.", "Effect");
         DestroyField(n);
@@ -394,7 +390,7 @@ bool ComputerDestroysPass(int& n) {
 }
 void DestroyMagicTraps(ResolveCall& c) {
     int n = MagicTrapsToDestroy(c);
-    while (n > 0 && !DuelIsOver())
+    while (n > 0)
         if (!(c.side == kPlayer ? PlayerDestroysPass(n) : ComputerDestroysPass(n))) break;
 }
 // Only while a Magic/Trap zone is free does the card leave the Cemetery, and only while the
@@ -424,11 +420,11 @@ void RaiseThree(ResolveCall& c) {
         TakeOutNow(taken.back(), {side, PileKind::Cemetery, at});
     }
     for (int card : taken) PlaceOrBack(side, card);
-    if (const int at = FindInCemetery(side, c.param4); at > 0 && !DuelIsOver())
+    if (const int at = FindInCemetery(side, c.param4); at > 0)
         PlaceFromPile(side, PileKind::Cemetery, at);
 }
 void CallCopies(ResolveCall& c) {
-    for (int i = 0; i < c.param1 && FindFreeMonsterSlot(c.side) != 0 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1 && FindFreeMonsterSlot(c.side) != 0; ++i) {
         const int position = ChooseDefenseMode(c.side, c.param2);
         PlaceMonster(c.side, c.param2, {.position = position, .summonKind = kSummonByEffect});
     }
@@ -447,17 +443,17 @@ void WipeAndRevive(ResolveCall& c) {
     if (at == 0) return;
     const int card = c.chosenInCemetery.card;
     TakeOutNow(card, {side, PileKind::Cemetery, at});
-    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+    for (int slot = 1; slot <= 5; ++slot)
         if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot);
-    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+    for (int slot = 1; slot <= 5; ++slot)
         if (Occupied(MagicTrapAt(side, slot))) DestroyMagicTrap(side, slot);
-    if (!DuelIsOver() && Duel().FieldCard.CardNo > 0 && FieldCardOwner() == side)
+    if (Duel().FieldCard.CardNo > 0 && FieldCardOwner() == side)
         DestroyMagicTrap(side, kFieldCardSlot);
     PlaceOrBack(side, card);
 }
 void SweepOtherTypes(ResolveCall& c) {
     for (int side : {Other(c), c.side})
-        for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+        for (int slot = 1; slot <= 5; ++slot) {
             const MonsterSlot& m = MonsterAt(side, slot);
             if (FaceUp(m) && m.MainType != c.param1) DestroyMonster(side, slot);
         }
@@ -479,14 +475,14 @@ void ForcedToDefence(ResolveCall& c) {
 }
 void DestroyAllButSource(ResolveCall& c) {
     const int other = Other(c);
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (z != c.source.ZoneNow() && Occupied(MonsterAt(c.side, z))) DestroyMonster(c.side, z);
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+    for (int z = 1; z <= 5; ++z)
         if (Occupied(MonsterAt(other, z))) DestroyMonster(other, z);
     for (int side : {c.side, other})
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        for (int z = 1; z <= 5; ++z)
             if (Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
-    if (!DuelIsOver() && Duel().FieldCard.CardNo != 0)
+    if (Duel().FieldCard.CardNo != 0)
         DestroyMagicTrap(Duel().FieldCard.Owner == 1 ? kPlayer : kOpponent, kFieldCardSlot);
 }
 // The computer's removal waits under the lowest free mark; without one nothing happens.

@@ -117,7 +117,7 @@ void FetchNamedCards(const KeywordCall& c) {
     const bool player = c.side == kPlayer;
     bool any = false;
     for (int named : {r.Param1, r.Param2, r.Param3}) {
-        if (named <= 0 || DuelIsOver()) continue;
+        if (named <= 0) continue;
         const int position = FindInDeck(c.side, named);
         if (position == 0) continue;
         const int found = DeckPile(c.side)[position];

@@ -32,9 +32,8 @@ bool PutPlayedCardOnField(const PlayCall& call) {
 
 bool AnsweredForcedDiscard(PlayCall& call, int code) {
     const bool runs = Answered(call);
-    if (DuelIsOver()) return false;
     const bool answered = DiscardResponses(kOpponent, code);
-    return runs && !answered && !DuelIsOver();
+    return runs && !answered;
 }
 
 void ArmTarget(PlayCall& call, int code, const std::string& text, const std::string& title) {
@@ -62,7 +61,7 @@ bool PayLifePoints(PlayCall& call, int amount, const std::string& question) {
 void DiscardLoop(int count, bool offerDone) {
     DuelState& d = Duel();
     d.DiscardsLeft = count;
-    while (d.DiscardsLeft > 0 && d.PlayerHandCount > 0 && !DuelIsOver()) {
+    while (d.DiscardsLeft > 0 && d.PlayerHandCount > 0) {
         DiscardForm& form = FormOf<DiscardForm>();
         form.Load();
         if (offerDone) form.cmdCancel.Visible = true;
@@ -95,7 +94,7 @@ void DealDamage(int side, int amount) {
 
 void EffectDraw(int side, int count) {
     DrawCards(side, count);
-    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, SetOffer::First);
+    TriggerSetCards(OtherSide(side), 94_fx, 0, SetOffer::First);
 }
 
 void Disarm() {

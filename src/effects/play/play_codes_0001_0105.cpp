@@ -46,7 +46,7 @@ void DrawParam1(PlayCall& c) {
 void BurnAndPay(PlayCall& c) {
     if (!Answered(c)) return;
     DealDamage(kOpponent, c.param1);
-    if (!DuelIsOver()) PayLifeCost(kPlayer, c.param2);
+    PayLifeCost(kPlayer, c.param2);
 }
 
 void BurnPerOpposingHandCard(PlayCall& c) {
@@ -57,7 +57,6 @@ void BurnPerOpposingHandCard(PlayCall& c) {
 // The cost is paid before the answer and stands when the play is negated.
 void PayThenDraw(PlayCall& c) {
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver()) return;
     if (Answered(c)) EffectDraw(kPlayer, c.param2);
 }
 
@@ -72,7 +71,7 @@ void GainPerCemeteryMonster(PlayCall& c) {
 void BurnPerMonster(PlayCall& c) {
     if (!Answered(c)) return;
     DealDamage(kPlayer, c.param1 * CountMonsters(kPlayer));
-    if (!DuelIsOver()) DealDamage(kOpponent, c.param1 * CountMonsters(kOpponent));
+    DealDamage(kOpponent, c.param1 * CountMonsters(kOpponent));
 }
 
 void GiftThenDraw(PlayCall& c) {
@@ -92,7 +91,6 @@ void DrawThenDiscard(PlayCall& c) {
     if (!Answered(c)) return;
     LeaveEarly(c);
     EffectDraw(kPlayer, c.param1);
-    if (DuelIsOver()) return;
     DiscardLoop(c.param2, false);
     Disarm();
 }
@@ -106,8 +104,7 @@ void RenewBothHands(PlayCall& c) {
     DiscardHand(kPlayer, kPlayer);
     DiscardHand(kOpponent, kPlayer);
     EffectDraw(kPlayer, mine);
-    if (!DuelIsOver()) EffectDraw(kOpponent, theirs);
-    if (DuelIsOver()) return;
+    EffectDraw(kOpponent, theirs);
     d.CurrentIndex = 1;
     RefreshBoard();
     Disarm();
@@ -144,7 +141,6 @@ void DestroyMagicTraps35(PlayCall& c) {
     const FieldCardSlot& field = Duel().FieldCard;
     const int counted = CountMagicTraps(kOpponent) + (field.CardNo > 0 && field.Owner == 0 ? 1 : 0);
     if (c.param2 * counted > 0) PayLifeCost(kPlayer, c.param2 * counted);
-    if (DuelIsOver()) return;
     if (c.param1 == 3) SweepMagicTraps(kPlayer);
     if (c.param1 == 2 || c.param1 == 3) SweepMagicTraps(kOpponent);
 }
@@ -168,7 +164,7 @@ void DestroyBySubType(PlayCall& c) {
 
 void PaidDestruction(PlayCall& c) {
     const int cost = CountMonsters(kOpponent) * c.param1;
-    if (!Answered(c) || !PayLifePoints(c, cost, PayQuestion(cost)) || DuelIsOver()) return;
+    if (!Answered(c) || !PayLifePoints(c, cost, PayQuestion(cost))) return;
     int sides = kOpponent;
     // The card being played, as for code 4, not the hand card on show.
     ResolveMassDestruction(sides, c.card, kPlayer);
@@ -369,7 +365,7 @@ void RandomHandCardIntoPlay(PlayCall& c) {
         Refuse(c, "You would have no other cards in your hand after playing this card.");
         return;
     }
-    if (!PayLifePoints(c, c.param1, PayQuestionOneBlank(c.param1)) || DuelIsOver()) return;
+    if (!PayLifePoints(c, c.param1, PayQuestionOneBlank(c.param1))) return;
     Announce(0, "The " + Card(c.valuesCard).Name + " cycles through your hand!");
     LeaveEarly(c);
     if (d.PlayerHandCount > 0) {
@@ -393,7 +389,7 @@ void FirstDeckMonster(PlayCall& c) {
         Refuse(c, "You already have five Monsters on the Field.");
         return;
     }
-    if (!PayLifePoints(c, c.param1, PayQuestionOneBlank(c.param1)) || DuelIsOver()) return;
+    if (!PayLifePoints(c, c.param1, PayQuestionOneBlank(c.param1))) return;
     ShuffleDeck(kPlayer);
     const PileRef deck = DeckPile(kPlayer);
     int found = 0;
@@ -416,8 +412,7 @@ void CemeteryBackIntoDeck(PlayCall& c) {
         Refuse(c, "You have no cards in your Cemetery.");
         return;
     }
-    if (PayLifePoints(c, c.param1, PayQuestion(c.param1)) && !DuelIsOver())
-        ReturnCemeteryToDeck(kPlayer);
+    if (PayLifePoints(c, c.param1, PayQuestion(c.param1))) ReturnCemeteryToDeck(kPlayer);
 }
 
 void ChosenOpposingDiscard(PlayCall& c) {
@@ -427,7 +422,7 @@ void ChosenOpposingDiscard(PlayCall& c) {
         Announce(0, "Your opponent has no cards in hand.", "Can't");
         return;
     }
-    if (!PayLifePoints(c, c.param1, PayQuestion(c.param1)) || DuelIsOver()) return;
+    if (!PayLifePoints(c, c.param1, PayQuestion(c.param1))) return;
     Announce(0, "Choose a card from your opponent's hand to be discarded.");
     d.PendingEffect.ArmedCode = 90_fx;
     if (OppHandFormHasChoice()) ShowPicker<OppHandForm>(90_fx);
@@ -441,7 +436,7 @@ void RandomThenChosenDiscard(PlayCall& c) {
         Refuse(c, "Your opponent has no cards in hand.");
         return;
     }
-    if (!PayLifePoints(c, c.param1, PayQuestion(c.param1)) || DuelIsOver()) return;
+    if (!PayLifePoints(c, c.param1, PayQuestion(c.param1))) return;
     Announce(0, "A random card is chosen from your opponent's hand!");
     const int r = RandomPick(d.OppHandCount);
     const int card = d.OppHand[r];

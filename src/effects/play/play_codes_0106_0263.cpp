@@ -102,7 +102,6 @@ void BothGainLife(PlayCall& c) {
 // Half the Life Points go before the answer and stand when the play is negated.
 void HalfForDraws(PlayCall& c) {
     PayLifeCost(kPlayer, HalfToEven(Duel().PlayerLP));
-    if (DuelIsOver()) return;
     if (Answered(c)) DrawCards(kPlayer, c.param1);
 }
 
@@ -124,8 +123,7 @@ void BurnPerCopy(PlayCall& c) {
 void RolledBurn(PlayCall& c) {
     if (!Answered(c)) return;
     int total = 0;
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) total += RollDie(kPlayer, 6);
-    if (DuelIsOver()) return;
+    for (int i = 0; i < c.param1; ++i) total += RollDie(kPlayer, 6);
     const int amount = total * 100;
     Announce(0, "It does " + std::to_string(amount) + " damage to your opponent!", "Damage");
     DealDamage(kOpponent, amount);
@@ -136,7 +134,6 @@ void RolledBurn(PlayCall& c) {
 // A side's face-up monsters grow or shrink by Param1 times a die roll for the turn.
 void RolledTurnBonus(int side, int param1, int sign) {
     const int amount = param1 * RollDie(kPlayer, 6);
-    if (DuelIsOver()) return;
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(side, s);
         if (m.CardNumber == 0 || m.FaceDown != 0) continue;
@@ -180,7 +177,7 @@ void TurnAllFaceUp(PlayCall& c) {
 
 void TurnOpposingFaceUp(PlayCall& c) {
     if (!Answered(c)) return;
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kOpponent, s);
         if (!FaceDownTo(m)) continue;
         m.FaceDown = 0;
@@ -233,7 +230,7 @@ void Tokens154(PlayCall& c) {
     // One Token a free zone: a placement that is negated or refused is not tried again. Each is
     // a counted summon, so the turn's Normal Summon is spent.
     const int free = 5 - CountMonsters(kPlayer);
-    for (int i = 0; i < free && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) > 0; ++i)
+    for (int i = 0; i < free && FindFreeMonsterSlot(kPlayer) > 0; ++i)
         PlaceMonster(kPlayer, c.param3, {.position = kDefencePosition, .usesNormalSummon = true});
 }
 
@@ -253,7 +250,7 @@ void Tokens155(PlayCall& c) {
         Refuse(c, "You already have five monsters on the Field.");
         return;
     }
-    for (int i = 0; i < c.param2 && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) > 0; ++i)
+    for (int i = 0; i < c.param2 && FindFreeMonsterSlot(kPlayer) > 0; ++i)
         PlaceMonster(kPlayer, c.param3, {.position = kDefencePosition});
     d.PlayerNormalSummoned = 1;
 }
@@ -270,7 +267,6 @@ void HalfForDeckMonster(PlayCall& c) {
         return;
     }
     HalveLifePoints(kPlayer);
-    if (DuelIsOver()) return;
     const PileRef deck = DeckPile(kPlayer);
     int found = 0;
     for (int i = 1; i <= deck.Count(); ++i)
@@ -295,7 +291,7 @@ void RandomCemeteryMonster(PlayCall& c) {
         Refuse(c, "You already have five Monsters on the Field.");
         return;
     }
-    if (!PayLifePoints(c, c.param1, PayQuestion(c.param1)) || DuelIsOver()) return;
+    if (!PayLifePoints(c, c.param1, PayQuestion(c.param1))) return;
     if (CountCemeteryByClass(kPlayer, kClassMonster) < 1) return;
     int r = 0;
     do {
@@ -321,7 +317,7 @@ bool PaidSearch(PlayCall& c) {
     }
     if (!Answered(c)) return false;
     PayLifeCost(kPlayer, c.param1);
-    return !DuelIsOver();
+    return true;
 }
 
 void DeckCardToHand(PlayCall& c) {
@@ -438,7 +434,7 @@ void DiscardHandMonsters(PlayCall& c) {
     int limit = c.param1 < monsters ? c.param1 : monsters;
     if (!Answered(c)) return;
     d.PendingEffect.ArmedCode = 257_fx;
-    for (; limit > 0 && d.PlayerHandCount > 0 && !DuelIsOver(); --limit) {
+    for (; limit > 0 && d.PlayerHandCount > 0; --limit) {
         // With no monster left to discard, a further showing could only be closed with Done.
         if (!DiscardFormHasChoice()) break;
         DiscardForm& form = FormOf<DiscardForm>();
@@ -457,7 +453,7 @@ void RemoveOpposingCemeteryMonsters(PlayCall& c) {
         Refuse(c, "Your opponent has no Monsters in his or her Cemetery.");
         return;
     }
-    for (; limit > 0 && !DuelIsOver(); --limit) {
+    for (; limit > 0; --limit) {
         d.PendingEffect.ArmedCode = 262_fx;
         d.PickerSide = kOpponent;
         if (!CemeteryFormHasChoice()) break;
@@ -483,7 +479,6 @@ void SwapAttackAndDefence(PlayCall& c) {
 void HalfForRandomDiscards(PlayCall& c) {
     DuelState& d = Duel();
     PayLifeCost(kPlayer, HalfToEven(d.PlayerLP));
-    if (DuelIsOver()) return;
     if (!AnsweredForcedDiscard(c, 244_fx)) return;
     for (int i = 0; i < c.param1 && d.OppHandCount > 0; ++i) {
         const int r = RandomPick(d.OppHandCount);
@@ -511,14 +506,14 @@ void SacrificeForWipe(PlayCall& c) {
         return;
     }
     DestroyMonster(kPlayer, slot);
-    if (!DuelIsOver() && Answered(c, kRespondToTrap)) {
-        for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    if (Answered(c, kRespondToTrap)) {
+        for (int s = 1; s <= 5; ++s) {
             const MonsterSlot& m = MonsterAt(kOpponent, s);
             if (m.CardNumber == 0) continue;
             Announce(m.CardNumber, "This card is revealed.");
             if (m.CurrentAttack >= c.param3) DestroyMonster(kOpponent, s);
         }
-        for (int i = 1; i <= d.OppHandCount && !DuelIsOver();) {
+        for (int i = 1; i <= d.OppHandCount;) {
             const int card = d.OppHand[i];
             if (Card(card).Attack < c.param3) {
                 ++i;

@@ -46,7 +46,6 @@ void BothRevive(PlayCall& c) {
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 265_fx)) return;
     if (HasMonster(CemeteryPile(kPlayer)) && OwnCemeteryPickerHasChoice(265_fx, true))
         ShowOwnCemeteryPicker(265_fx, true);
-    if (DuelIsOver()) return;
     const PileRef theirs = CemeteryPile(kOpponent);
     int newest = 0;
     for (int i = 1; i <= theirs.Count(); ++i)
@@ -83,7 +82,6 @@ void ReviveAndAttach(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 266_fx;
     if (c.handIndex > 0)
         PutPlayedCardOnField(c);
@@ -213,7 +211,6 @@ void MutualSacrifice(PlayCall& c) {
         return WalkQuestion{ZoneCard(kPlayer, s), "Choose this card?"};
     });
     DestroyMonster(kPlayer, own);
-    if (DuelIsOver()) return;
     int weakest = 0;
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(kOpponent, s);
@@ -230,12 +227,12 @@ void MutualSacrifice(PlayCall& c) {
 void CoinPerMonster(PlayCall& c) {
     if (!Answered(c)) return;
     for (int side : {kOpponent, kPlayer})
-        for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+        for (int s = 1; s <= 5; ++s) {
             const MonsterSlot& m = MonsterAt(side, s);
             if (m.CardNumber == 0) continue;
             ShowCard(side == kOpponent && m.FaceDown != 0 ? -1 : m.CardNumber);
             const bool heads = FlipCoin(kPlayer) == 1;
-            if (heads && !DuelIsOver()) {
+            if (heads) {
                 Announce(0, Whose(side) + "Monster is destroyed!");
                 DestroyMonster(side, s);
             }
@@ -280,23 +277,22 @@ void SacrificesForMill(PlayCall& c) {
                      .candidate = legal,
                      .shown = [](int s) { return ZoneCard(kPlayer, s); },
                      .question = [](int) { return std::string("Sacrifice this card?"); }};
-    while (n > 0 && !DuelIsOver()) {
+    while (n > 0) {
         OfferEach(walk, [&](int s) {
             DestroyMonsterByEffect(kPlayer, s, Cause::ByEffect);
             ++sacrificed;
             --n;
         });
-        if (n <= 0 || DuelIsOver()) break;
+        if (n <= 0) break;
         if (AskYesNo(0, "Would you like to sacrifice any more Monsters?")) continue;
         if (sacrificed > 0) break;
         Announce(0, "You must sacrifice at least one legal Monster.", "Can't");
     }
-    if (DuelIsOver()) return;
     DuelState& d = Duel();
     int m = 0;
     for (int i = 1; i <= d.OppDeckCount; ++i) m += Card(d.OppDeck[i]).Class == c.param1 ? 1 : 0;
     if (m == 0) Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't");
-    for (int i = 0; i < sacrificed && m > 0 && !DuelIsOver(); ++i, --m) {
+    for (int i = 0; i < sacrificed && m > 0; ++i, --m) {
         int r = 0;
         do {
             r = RandomPick(d.OppDeckCount);
@@ -343,7 +339,6 @@ void DeckCemeteryExchange(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, c.param2);
-    if (DuelIsOver()) return;
     ExchangeDeckAndCemetery(kPlayer);
     ExchangeDeckAndCemetery(kOpponent);
 }
@@ -377,8 +372,7 @@ void CountedBurn(PlayCall& c) {
     DestroyMagicTrap(kPlayer, slot);
     Disarm();
     DealDamage(kOpponent, Clamp16(amount));
-    if (!DuelIsOver())
-        Announce(card, "You do " + std::to_string(Clamp16(amount)) + " damage to your opponent!");
+    Announce(card, "You do " + std::to_string(Clamp16(amount)) + " damage to your opponent!");
     ShowCard(0);
 }
 
@@ -392,7 +386,7 @@ void DrawHandsUp(PlayCall& c) {
     DuelState& d = Duel();
     const int own = c.param1 - d.PlayerHandCount + 1, other = c.param1 - d.OppHandCount;
     if (own > 0) DrawCards(kPlayer, own);
-    if (other > 0 && !DuelIsOver()) DrawCards(kOpponent, other);
+    if (other > 0) DrawCards(kOpponent, other);
 }
 
 // --- Special Summons ---------------------------------------------------------------------------
@@ -425,9 +419,9 @@ void SummonWalk(PileKind from, const std::function<bool(int)>& legal, int limit,
                 const std::function<void()>& left) {
     const PileRef pile = PileOf(kPlayer, from);
     bool summoned = false;
-    while (limit > 0 && !DuelIsOver()) {
+    while (limit > 0) {
         bool asked = false;
-        for (int i = 1; i <= pile.Count() && limit > 0 && !DuelIsOver();) {
+        for (int i = 1; i <= pile.Count() && limit > 0;) {
             const int card = pile[i];
             if (!legal(card)) {
                 ++i;
@@ -541,7 +535,6 @@ bool IsOneOfParams(const PlayCall& c, int card) {
 // Half the Life Points first, then one pass over the deck for one of three cards.
 void HalfForDeckSummon(PlayCall& c) {
     HalveLifePoints(kPlayer);
-    if (DuelIsOver()) return;
     if (Answered(c)) {
         const PileRef deck = DeckPile(kPlayer);
         const auto matches = [&](int card) { return IsOneOfParams(c, card); };
@@ -587,7 +580,6 @@ void SacrificeForSummon(PlayCall& c) {
         return WalkQuestion{ZoneCard(kPlayer, s), "Sacrifice this Monster?"};
     });
     DestroyMonsterByEffect(kPlayer, slot, Cause::ByEffect);
-    if (DuelIsOver()) return;
     const auto matches = [&](int card) { return IsOneOfParams(c, card); };
     const PileRef hand = HandPile(kPlayer), deck = DeckPile(kPlayer);
     if (CountIn(hand, matches) + CountIn(deck, matches) == 0) return;

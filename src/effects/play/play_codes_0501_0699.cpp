@@ -52,7 +52,7 @@ bool AllFaceUpOwn(const PlayCall& c) {
 // Each monster of the side (face-up only, when asked) is recorded for the summon triggers and
 // destroyed; the caller lets the recorded triggers summon afterwards.
 void MonsterSweep(int side, bool faceUpOnly = false) {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(side, s);
         if (m.CardNumber == 0 || (faceUpOnly && m.FaceDown != 0)) continue;
         OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
@@ -61,7 +61,7 @@ void MonsterSweep(int side, bool faceUpOnly = false) {
 }
 
 void MagicTrapSweep(bool faceUpOnly = false) {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& z = MagicTrapAt(kOpponent, s);
         if (z.CardNumber != 0 && !(faceUpOnly && z.FaceDown != 0)) DestroyMagicTrap(kOpponent, s);
     }
@@ -125,8 +125,8 @@ int PlayedHandPosition(const PlayCall& c, int lastKnown) {
 void HeadsForLife(PlayCall& c) {
     if (!Answered(c)) return;
     long long heads = 0;
-    while (!DuelIsOver() && FlipCoin(kPlayer) == 1) ++heads;
-    if (heads == 0 || DuelIsOver()) return;
+    while (FlipCoin(kPlayer) == 1) ++heads;
+    if (heads == 0) return;
     long long amount = heads * c.param1;
     if (Duel().PlayerLP + amount > 32000) amount = 32000 - Duel().PlayerLP;
     Announce(0, "You gain " + std::to_string(amount) + " Life Points!");
@@ -153,7 +153,6 @@ bool CanPay(PlayCall& c, int amount) {
 void DelayedWin(PlayCall& c) {
     if (!CanPay(c, c.param1)) return;
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver()) return;
     Duel().PlayerDelayedEffect[1] = 609_fx;
     Duel().PlayerDelayedEffect[2] = c.param2;
 }
@@ -180,7 +179,6 @@ void TwoNumberDie(PlayCall& c) {
     const int first = AskDieNumber("Choose the first number (1-6)", 0);
     const int second = AskDieNumber("Choose the second number (1-6)", first);
     const int roll = RollDie(kPlayer, 6);
-    if (DuelIsOver()) return;
     if (roll == first || roll == second) {
         Announce(0, "You draw that many cards!");
         DrawCards(kPlayer, roll);
@@ -218,14 +216,14 @@ void HalfForBurn(PlayCall& c) {
     const bool answered = Answered(c, ClassOf(c));
     const int half = HalfToEven(Duel().PlayerLP);
     PayLifeCost(kPlayer, half);
-    if (!answered || DuelIsOver()) return;
+    if (!answered) return;
     DealDamage(kOpponent, half);
 }
 
 void BurnAndGift(PlayCall& c) {
     if (!Answered(c, ClassOf(c))) return;
     DealDamage(kOpponent, c.param1);
-    if (!DuelIsOver()) DrawCards(kOpponent, c.param2);
+    DrawCards(kOpponent, c.param2);
 }
 
 // The player looks through the opponent's hand; its highest monster Level burns.
@@ -269,8 +267,7 @@ void ReviveAndRemove(PlayCall& c) {
     if (CemeteryPickerReady(kOpponent, kPickerPlain)) ShowPicker<ShowDiscardForm>(521_fx);
     game().effects.PickResult1 = c.param1;
     d.Play.EffectPlayingFlag = -1;
-    if (!DuelIsOver() && CemeteryPickerReady(kPlayer, kPickerRevive))
-        ShowPicker<ShowDiscardForm>(521_fx);
+    if (CemeteryPickerReady(kPlayer, kPickerRevive)) ShowPicker<ShowDiscardForm>(521_fx);
     d.Play.EffectPlayingFlag = 0;
     d.PickerMode = kPickerPlain;
 }
@@ -355,7 +352,6 @@ void SacrificeSummonDestroy(PlayCall& c) {
         return WalkQuestion{m.CardNumber, "Sacrifice this Monster?"};
     });
     if (sacrifice > 0) DestroyMonsterByEffect(kPlayer, sacrifice, Cause::SacrificeSummon);
-    if (DuelIsOver()) return;
     const int chosen = QuestionWalk(hand.Count(), [&](int i) -> std::optional<WalkQuestion> {
         if (!inHand(hand[i])) return std::nullopt;
         return WalkQuestion{hand[i], "Choose this Monster?"};
@@ -364,7 +360,6 @@ void SacrificeSummonDestroy(PlayCall& c) {
         const int card = hand[chosen];
         PlaceChosenFrom(card, {kPlayer, PileKind::Hand, chosen});
     }
-    if (DuelIsOver()) return;
     const auto target = [](int s) {
         return MonsterAt(kOpponent, s).CardNumber != 0 &&
                CanTargetMonster(kOpponent, s, kClassMagic, kPlayer);
@@ -437,7 +432,7 @@ void TokensForTheOpponent(PlayCall& c) {
         return;
     }
     if (!Answered(c, kRespondToTrap)) return;
-    for (int i = 0; i < c.param1 && !DuelIsOver() && FindFreeMonsterSlot(kOpponent) > 0; ++i)
+    for (int i = 0; i < c.param1 && FindFreeMonsterSlot(kOpponent) > 0; ++i)
         PlaceMonster(kOpponent, c.param2,
                      {.position = kDefencePosition, .owner = kOwnedByOtherSide});
 }
@@ -497,11 +492,11 @@ void PaidTokens(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver() || !Answered(c, ClassOf(c))) return;
+    if (!Answered(c, ClassOf(c))) return;
     const int count = first ? c.param2 : 5 - CountMonsters(kPlayer);
     const int token = first ? c.param3 : c.param4;
-    for (int i = 0; i < count && !DuelIsOver(); ++i) PlaceChosen(token);
-    if (!first && !DuelIsOver()) DrawCards(kPlayer, 1);
+    for (int i = 0; i < count; ++i) PlaceChosen(token);
+    if (!first) DrawCards(kPlayer, 1);
 }
 
 // --- Field-wide destruction --------------------------------------------------------------------
@@ -561,19 +556,19 @@ void ClassBurnWipe(PlayCall& c) {
     }
     if (!Answered(c)) return;
     long long n = 0;
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         if (!matches(s)) continue;
         DestroyMagicTrap(kOpponent, s);
         ++n;
     }
     if (DestroyOpposingFieldCard()) ++n;
-    if (n >= 1 && !DuelIsOver()) DealDamage(kOpponent, Clamp16(n * c.param2));
+    if (n >= 1) DealDamage(kOpponent, Clamp16(n * c.param2));
 }
 
 void PaidWipe(PlayCall& c) {
     if (!CanPay(c, c.param1)) return;
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver() || !Answered(c)) return;
+    if (!Answered(c)) return;
     MonsterSweep(kOpponent);
     MagicTrapSweep();
     DestroyOpposingFieldCard();
@@ -621,7 +616,7 @@ void DiscardsThenTarget(PlayCall& c) {
         return;
     }
     c.used = false;
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1; ++i) {
         const PileRef hand = HandPile(kPlayer);
         const int chosen = QuestionWalk(hand.Count(), [&](int p) -> std::optional<WalkQuestion> {
             return WalkQuestion{hand[p], "Discard this card?"};
@@ -643,14 +638,13 @@ void DiscardsForLevels(PlayCall& c) {
         return;
     }
     int played = c.handIndex;
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1; ++i) {
         played = PlayedHandPosition(c, played);
         game().effects.PickResult2 = played;
         d.PendingEffect.ArmedCode = 593_fx;
         if (!ShowDiscardOnce()) break;
     }
     game().effects.PickResult2 = 0;
-    if (DuelIsOver()) return;
     if (Answered(c)) d.PlayedCardValue = c.param2;
 }
 
@@ -690,12 +684,12 @@ void DiscardThenDraw(PlayCall& c) {
         return;
     }
     LeaveEarly(c);
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1; ++i) {
         d.PendingEffect.ArmedCode = 691_fx;
         if (!ShowDiscardOnce()) break;
     }
     Disarm();
-    if (DuelIsOver() || !Answered(c, ClassOf(c))) return;
+    if (!Answered(c, ClassOf(c))) return;
     DrawCards(kPlayer, c.param2);
 }
 
@@ -705,11 +699,10 @@ void HandsTraded(PlayCall& c) {
     LeaveEarly(c);
     Disarm();
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver() || !Answered(c, ClassOf(c))) return;
+    if (!Answered(c, ClassOf(c))) return;
     const int a = d.PlayerHandCount, b = d.OppHandCount;
     DiscardHand(kPlayer, kPlayer);
     DrawCards(kPlayer, b);
-    if (DuelIsOver()) return;
     DiscardHand(kOpponent, kPlayer);
     DrawCards(kOpponent, a);
 }

@@ -135,8 +135,8 @@ void ReturnRemovedMonsters(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, HalfToEven(Duel().PlayerLP));
-    if (DuelIsOver() || !Answered(c, kClassTrap)) return;
-    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+    if (!Answered(c, kClassTrap)) return;
+    for (int i = 0; i < n; ++i) {
         Duel().PickerSide = kPlayer;
         ShowPicker<frmRemoved>(870_fx);
     }
@@ -205,7 +205,7 @@ void DiscardForCemeteryCard(PlayCall& c) {
     const int position = d.EffectAmount;
     d.PendingEffect.ArmedCode = 903_fx;
     DiscardLoop(c.param1, false);
-    if (chosen && !DuelIsOver()) {
+    if (chosen) {
         const PileRef pile = CemeteryPile(kPlayer);
         // The discards land above the chosen card, so its position holds.
         if (position >= 1 && position <= pile.Count()) {
@@ -268,7 +268,6 @@ void DrawThenEndTurn(PlayCall& c) {
         return;
     }
     DrawCards(kPlayer, c.param1);
-    if (DuelIsOver()) return;
     Duel().Phase = Phase::End;
     ShowPhase();
     Tail(c);
@@ -286,7 +285,7 @@ void DiscardForDeckTop(PlayCall& c) {
     LeaveEarly(c);
     Duel().PendingEffect.ArmedCode = 973_fx;
     DiscardLoop(c.param1, false);
-    if (!DuelIsOver() && OwnCemeteryPickerHasChoice(973_fx)) ShowOwnCemeteryPicker(973_fx);
+    if (OwnCemeteryPickerHasChoice(973_fx)) ShowOwnCemeteryPicker(973_fx);
     Disarm();
 }
 
@@ -305,8 +304,8 @@ void DiscardToDestroyFaceUp(PlayCall& c) {
     }
     LeaveEarly(c);
     DiscardLoop(1, false);
-    if (!DuelIsOver() && Answered(c)) {
-        for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+    if (Answered(c)) {
+        for (int slot = 1; slot <= 5; ++slot)
             if (FaceUp(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot);
     }
     Disarm();
@@ -341,7 +340,6 @@ void SacrificeForNamed(PlayCall& c) {
     DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     LeaveEarly(c);
     Disarm();
-    if (DuelIsOver()) return;
     const bool inHand = LastExact(HandPile(kPlayer), c.param2) > 0;
     const bool inDeck = LastExact(DeckPile(kPlayer), c.param2) > 0;
     if (!inHand && !inDeck) {
@@ -392,7 +390,6 @@ void ReviveBound(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver()) return;
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = c.code;
     if (c.handIndex > 0)
@@ -422,7 +419,7 @@ void RaisePerSubType(PlayCall& c) {
 // Draws, one more per copy already in the Cemetery, then Param2 hand cards go under the deck.
 void DrawAndReturn(PlayCall& c) {
     DrawCards(kPlayer, c.param1 + CountInCemetery(kPlayer, c.card));
-    for (int i = 0; i < c.param2 && !DuelIsOver() && Duel().PlayerHandCount > 0; ++i) {
+    for (int i = 0; i < c.param2 && Duel().PlayerHandCount > 0; ++i) {
         Duel().PendingEffect.ArmedCode = 984_fx;
         FormOf<frmHand>().ShowModal();
         Disarm();
@@ -451,15 +448,15 @@ void SacrificeToPurge(PlayCall& c) {
     ShowCard(0);
     DestroyMonster(kPlayer, zone);
     DuelState& d = Duel();
-    if (!DuelIsOver() && Answered(c, kClassTrap)) {
-        for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+    if (Answered(c, kClassTrap)) {
+        for (int slot = 1; slot <= 5; ++slot) {
             const MonsterSlot& m = MonsterAt(kOpponent, slot);
             if (!Occupied(m)) continue;
             Announce(m.CardNumber, "This card is revealed.", "Effect");
             ShowCard(0);
             if (m.CurrentAttack <= c.param3) DestroyMonster(kOpponent, slot);
         }
-        for (int i = 1; i <= d.OppHandCount && !DuelIsOver();) {
+        for (int i = 1; i <= d.OppHandCount;) {
             const int card = d.OppHand[i];
             if (Card(card).Attack > c.param3) {
                 ++i;
@@ -489,7 +486,7 @@ bool FaceUpOwn(int card) {
 void GainAndGift(PlayCall& c) {
     if (!Answered(c, Card(c.valuesCard).Class)) return;
     GainLifePoints(kPlayer, c.param1);
-    if (!DuelIsOver()) DrawCards(kOpponent, c.param2);
+    DrawCards(kOpponent, c.param2);
 }
 
 // Card Param1 gives way to as many Tokens as the opponent has monsters. The question comes
@@ -513,7 +510,7 @@ void TokensForSacrifice(PlayCall& c) {
     if (!Answered(c) || !sacrifice.Stands()) return;
     const int n = CountMonsters(kOpponent);
     DestroyMonsterByEffect(kPlayer, chosen, Cause::AsCost);
-    for (int i = 0; i < n && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) > 0; ++i) {
+    for (int i = 0; i < n && FindFreeMonsterSlot(kPlayer) > 0; ++i) {
         const int position = ChooseDefenseMode(kPlayer, 0);
         PlaceMonster(kPlayer, c.param2, {.position = position});
     }
@@ -542,7 +539,7 @@ void MainPhaseOneWipe(PlayCall& c) {
         return;
     }
     if (!Answered(c)) return;
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(kOpponent, s);
         if (m.CardNumber == 0) continue;
         OfferSummonFromHandOrDeck(kOpponent, m.EffectCode, Pairs::Count);
@@ -557,7 +554,7 @@ void MainPhaseOneWipe(PlayCall& c) {
 
 void BurnThenGain(PlayCall& c) {
     DealDamage(kOpponent, c.param1);
-    if (!DuelIsOver()) GainLifePoints(kPlayer, c.param1);
+    GainLifePoints(kPlayer, c.param1);
 }
 
 void MagicTrapWipe(PlayCall& c) {
@@ -566,7 +563,7 @@ void MagicTrapWipe(PlayCall& c) {
         return;
     }
     if (!Answered(c)) return;
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s)
+    for (int s = 1; s <= 5; ++s)
         if (MagicTrapAt(kOpponent, s).CardNumber != 0) DestroyMagicTrap(kOpponent, s);
 }
 
@@ -605,7 +602,7 @@ void NormalsToHand(PlayCall& c) {
     if (!Answered(c)) return;
     d.PickerSide = kPlayer;
     d.PickerMode = kPickerPlain;
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1; ++i) {
         d.PendingEffect.ArmedCode = 853_fx;
         if (!CemeteryFormHasChoice()) break;
         ShowPicker<ShowDiscardForm>(853_fx);

@@ -238,7 +238,7 @@ void DrawPerPiece(PlayCall& c) {
     }
     if (!Answered(c)) return;
     PayLifeCost(kPlayer, n * c.param1);
-    if (!DuelIsOver()) DrawCards(kPlayer, CountOmbrakPiecesEx(kPlayer));
+    DrawCards(kPlayer, CountOmbrakPiecesEx(kPlayer));
 }
 
 void PieceBackToHand(PlayCall& c) {
@@ -248,7 +248,7 @@ void PieceBackToHand(PlayCall& c) {
     }
     if (!Answered(c)) return;
     PayLifeCost(kPlayer, c.param1);
-    if (!DuelIsOver()) OwnCemeteryPick(1044_fx);
+    OwnCemeteryPick(1044_fx);
 }
 
 // A named piece discarded for the card's effect; the card leaves first. False when refused: the
@@ -268,19 +268,19 @@ bool DiscardNamedPiece(PlayCall& c, int other, int code) {
 
 void PieceDiscardBurn(PlayCall& c) {
     if (!DiscardNamedPiece(c, c.param2, 1045_fx)) return;
-    if (!DuelIsOver()) DealDamage(kOpponent, c.param3);
+    DealDamage(kOpponent, c.param3);
     Disarm();
 }
 
 void PieceDiscardDraw(PlayCall& c) {
     if (!DiscardNamedPiece(c, 0, 1046_fx)) return;
-    if (!DuelIsOver()) DrawCards(kPlayer, c.param2);
+    DrawCards(kPlayer, c.param2);
     Disarm();
 }
 
 void PieceDiscardMill(PlayCall& c) {
     if (!DiscardNamedPiece(c, 0, 1050_fx)) return;
-    for (int i = 0; i < c.param2 && Duel().OppDeckCount > 0 && !DuelIsOver(); ++i)
+    for (int i = 0; i < c.param2 && Duel().OppDeckCount > 0; ++i)
         MoveCard(Duel().OppDeck[1], {kOpponent, PileKind::Deck, 1}, {kOpponent, Landing::Cemetery});
     Disarm();
 }
@@ -314,7 +314,7 @@ void PiecesToCemeteryThenBurn(PlayCall& c) {
         Refuse(c, kCantPlay);
         return;
     }
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1; ++i) {
         if (!HasPiece(DeckPile(kPlayer))) {
             Announce(0, kNoDeckCard, "Can't");
             break;
@@ -332,8 +332,8 @@ void PiecesExchange(PlayCall& c) {
         return;
     }
     LeaveEarly(c);
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) DiscardPick(1053_fx);
-    for (int i = 0; i < c.param2 && !DuelIsOver(); ++i)
+    for (int i = 0; i < c.param1; ++i) DiscardPick(1053_fx);
+    for (int i = 0; i < c.param2; ++i)
         if (HasPiece(DeckPile(kPlayer))) DeckPick(1053_fx);
     Disarm();
 }
@@ -350,7 +350,7 @@ void PieceFromDeck(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, c.param1);
-    if (!DuelIsOver()) ShowDeckFormModal();
+    ShowDeckFormModal();
 }
 
 // --- Named-card summons
@@ -364,7 +364,7 @@ void SummonForHalfLife(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, HalfToEven(d.PlayerLP));
-    if (DuelIsOver() || !Answered(c)) return;
+    if (!Answered(c)) return;
     const int position = FindInDeck(kPlayer, c.param2);
     if (position == 0) {
         Announce(0, kNoDeckCard, "Can't");
@@ -382,7 +382,7 @@ void RemoveToSummon(PlayCall& c) {
     }
     PickResult2() = c.param1;
     OwnCemeteryPick(1074_fx);
-    if (DuelIsOver() || !Answered(c)) return;
+    if (!Answered(c)) return;
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
     PlaceMonster(kPlayer, c.param2, {.position = ChooseDefenseMode(kPlayer, c.param2)});
 }
@@ -423,13 +423,13 @@ void SacrificeThreeForNamed(PlayCall& c) {
         return (firsts > 0 && ZonesHolding(c.param1, true) > 0) ||
                (seconds > 0 && ZonesHolding(c.param2, true) > 0);
     };
-    while (askable() && !DuelIsOver()) {
+    while (askable()) {
         for (int slot = 1; slot <= 5; ++slot) {
             offer(slot, c.param1, firsts);
             offer(slot, c.param2, seconds);
         }
     }
-    if (!DuelIsOver()) resolveMTEffect(kPlayer, c.card, 0, 0, 0, 0);
+    resolveMTEffect(kPlayer, c.card, 0, 0, 0, 0);
     Disarm();
 }
 
@@ -452,7 +452,7 @@ void SacrificeForNamedAnywhere(PlayCall& c) {
         return;
     }
     LeaveEarly(c);
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1; ++i) {
         const int zone = QuestionWalk(5, [&](int slot) -> std::optional<WalkQuestion> {
             if (!ZoneHolds(slot, c.param2, false)) return std::nullopt;
             return WalkQuestion{MonsterAt(kPlayer, slot).CardNumber, "Sacrifice this card?"};
@@ -461,7 +461,6 @@ void SacrificeForNamedAnywhere(PlayCall& c) {
         if (zone > 0) DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     }
     Disarm();
-    if (DuelIsOver()) return;
     const int at[3] = {FindInHand(kPlayer, c.param3), FindInDeck(kPlayer, c.param3),
                        FindInCemetery(kPlayer, c.param3)};
     if (at[0] == 0 && at[1] == 0 && at[2] == 0) return;
@@ -528,14 +527,14 @@ void WipeOpposingField(PlayCall& c) {
         return;
     }
     if (!Answered(c)) return;
-    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+    for (int slot = 1; slot <= 5; ++slot) {
         if (!Occupied(MonsterAt(kOpponent, slot))) continue;
         OfferSummonFromHandOrDeck(kOpponent, 1107_fx, Pairs::Count);
         if (Occupied(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot);
     }
-    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+    for (int slot = 1; slot <= 5; ++slot)
         if (Occupied(MagicTrapAt(kOpponent, slot))) DestroyMagicTrap(kOpponent, slot);
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 // The opponent's monsters of Sub-Type Param2, on the field and in the Cemetery, leave the game.
@@ -545,7 +544,7 @@ void RemoveSubType(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver() || !Answered(c, kClassTrap)) return;
+    if (!Answered(c, kClassTrap)) return;
     for (int slot = 1; slot <= 5; ++slot) {
         const MonsterSlot& m = MonsterAt(kOpponent, slot);
         if (FaceUp(m) && m.SubType == c.param2) RemoveMonsterFromGame(kOpponent, slot);
@@ -570,7 +569,7 @@ void CemeteryToDeckThenDraw(PlayCall& c) {
         return;
     }
     if (!Answered(c, kClassMagic, 3)) return;
-    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < c.param1; ++i) {
         PickResult2() = c.param2;
         OwnCemeteryPick(1181_fx);
     }
@@ -623,7 +622,7 @@ void ReviveKeywordForLife(PlayCall& c) {
         return;
     }
     PayLifeCost(kPlayer, c.param1);
-    if (DuelIsOver() || !Answered(c, kClassTrap)) return;
+    if (!Answered(c, kClassTrap)) return;
     Duel().Play.PickKeyword = c.text1;
     OwnCemeteryPick(1113_fx);
     Disarm();
@@ -690,7 +689,7 @@ void DiscardKeywordThenDraw(PlayCall& c) {
     if (Answered(c, kClassTrap)) {
         Duel().Play.PickKeyword = c.text1;
         DiscardPick(1546_fx);
-        if (!DuelIsOver()) DrawCards(kPlayer, c.param1);
+        DrawCards(kPlayer, c.param1);
     }
     Disarm();
 }
@@ -713,7 +712,7 @@ void KeywordLevelSummon(PlayCall& c) {
         return KeywordMonster(card, c.text1) && Card(card).Level <= limit;
     });
     d.EffectAmount = 0;
-    if (any && !DuelIsOver() && DeckPick(1547_fx)) {
+    if (any && DeckPick(1547_fx)) {
         const int position = d.EffectAmount;
         if (position >= 1 && position <= d.PlayerDeckCount) {
             const int card = d.PlayerDeck[position];

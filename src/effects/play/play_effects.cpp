@@ -30,7 +30,6 @@ void ResolveKeyword(int side, int card, int monsterCard, int a, int b, int c) {
             return;
         }
     }
-    if (DuelIsOver()) return;
     const auto handler = play_effects::KeywordTable().For(side, r.EffectCode);
     if (!handler) return;
     NoteFxReached(FxReach::kPlayEffect, r.EffectCode);

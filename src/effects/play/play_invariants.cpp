@@ -47,7 +47,6 @@ std::string Describe(const PlayCells& c) {
 }  // namespace
 
 void ExpectPlayWaits(const char* road) {
-    if (DuelIsOver()) return;
     const DuelState& d = Duel();
     if (!HeldByAPlay(d) || PlayWaits()) return;
     throw std::logic_error(std::string(road) + " left a play under way that nothing waits for: " +
@@ -55,7 +54,7 @@ void ExpectPlayWaits(const char* road) {
 }
 
 void ExpectPlayAsItWas(const PlayCells& opened, const char* road) {
-    if (DuelIsOver() || !HeldByAPlay(opened)) return;
+    if (!HeldByAPlay(opened)) return;
     const PlayCells& now = Duel();
     // The window's own answers, left on purpose:
     // - EffectNegated: its outcome, which the caller tests at once;

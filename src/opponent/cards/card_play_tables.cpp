@@ -79,7 +79,7 @@ const FxOrderedList<CardPlayBlock>& DrawAndDeckTable() {
 void RunBlocks(const FxOrderedList<CardPlayBlock>& list) {
     CardPlayCall call;
     for (const FxRow<CardPlayBlock>& row : list.Rows()) {
-        if (DuelIsOver() || call.done) return;
+        if (call.done) return;
         call.code = row.code;
         if (!row.computer) continue;
         const bool acts = CountFxArm(kOpponent, row.code, true);

@@ -56,7 +56,6 @@ void TurnPlayersFaceUp() {
         RefreshBoard(Redraw::MagicTrapZones);
     }
     for (int s = 1; s <= 5; ++s) {
-        if (DuelIsOver()) return;
         const MonsterSlot& m = MonsterAt(kPlayer, s);
         if (turned[s] == 0 || m.CardNumber != turned[s] || m.FaceDown != 0) continue;
         ReverseEffects(kPlayer, m.CardNumber, m.EffectCode, 0, s, m.CardNumber);
@@ -104,7 +103,6 @@ void HidesPlayersMonsters(CardPlayCall& call) {
 // enough to end the duel.
 void CashInCounters() {
     for (int z = 1; z <= 5; ++z) {
-        if (DuelIsOver()) return;
         const MagicTrapSlot& m = MagicTrapAt(kOpponent, z);
         if (!FaceUp(m) || m.EffectCode != 442_fx) continue;
         const int damage = Clamp16(static_cast<long long>(m.Param1) * m.Param2);
@@ -127,13 +125,11 @@ void CounterCard(CardPlayCall& call) {
 // Each face-up card summons one Union monster of a low enough Level from the hand a turn.
 void SummonUnions() {
     for (int t = 1; t <= 5; ++t) {
-        if (DuelIsOver()) return;
         const int source = MagicTrapAt(kOpponent, t).CardNumber;
         if (!FaceUp(MagicTrapAt(kOpponent, t))) continue;
         if (!OppGateOpen(source) || Card(source).EffectCode != 560_fx) continue;
         const int bound = HandCount(kOpponent);
         for (int i = 1; i <= bound; ++i) {
-            if (DuelIsOver()) return;
             MagicTrapSlot& z = MagicTrapAt(kOpponent, t);
             const int card = OppHandCardAt(i);
             if (z.CardNumber != source || CountMonsters(kOpponent) >= 5 || z.Param2 != 0) break;
@@ -157,7 +153,6 @@ void UnionSummoner(CardPlayCall& call) {
 // A Trap that feeds counters to the computer's own Field card, and goes either way.
 void FeedsFieldCard(CardPlayCall&) {
     for (int z = 1; z <= 5; ++z) {
-        if (DuelIsOver()) return;
         const MagicTrapSlot& m = MagicTrapAt(kOpponent, z);
         if (!FaceUp(m) || m.EffectCode != 1549_fx) continue;
         if (!CanActivateCard(kOpponent, Card(m.CardNumber).Class, z)) continue;
@@ -166,11 +161,10 @@ void FeedsFieldCard(CardPlayCall&) {
         const int card = m.CardNumber, added = m.Param2;
         const HeldMagicTrap held = HoldMagicTrap(kOpponent, z);
         Announce(card, "Your opponent activates this card!", "Card Activation");
-        if (PlayerLetsItRun(kRespondToTrap) && !DuelIsOver()) {
+        if (PlayerLetsItRun(kRespondToTrap)) {
             FieldCardSlot& field = Duel().FieldCard;
             field.Counters = Clamp16(static_cast<long long>(field.Counters) + added);
         }
-        if (DuelIsOver()) return;
         if (MagicTrapZoneNow(held) == z) DestroyMagicTrap(kOpponent, z);
     }
 }

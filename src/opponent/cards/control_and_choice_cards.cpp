@@ -50,7 +50,7 @@ bool RoomToTake() {
 // Whether some occupied zone of the player passes; every occupied zone is asked.
 bool AnyZonePasses(const std::function<bool(int)>& passes) {
     bool any = false;
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s)
+    for (int s = 1; s <= 5; ++s)
         if (Occupied(MonsterAt(kPlayer, s)) && passes(s)) any = true;
     return any;
 }
@@ -65,7 +65,7 @@ struct ZoneAnswer {
 // The highest ATK wins, then the highest DEF, then the lowest zone; 0 when no zone passes.
 int StrongestTarget(const std::function<ZoneAnswer(int)>& answer) {
     int chosen = 0, bestAtk = 0, bestDef = 0;
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         if (!Occupied(MonsterAt(kPlayer, s))) continue;
         const ZoneAnswer a = answer(s);
         const MonsterSlot& m = MonsterAt(kPlayer, s);
@@ -124,7 +124,7 @@ void BorrowStrongest(CardPlayCall&) {
             const bool t4 = WouldNotAnswer(s);
             return t1 && t2 && t3 && t4;
         });
-        if (!some || !RoomToTake() || DuelIsOver()) return false;
+        if (!some || !RoomToTake()) return false;
         const int t = StrongestTarget([cls](int s) {
             const bool t1 = MayTarget(s, cls), t4 = WouldNotAnswer(s);
             return ZoneAnswer{t1 && t4, t1};
@@ -134,13 +134,12 @@ void BorrowStrongest(CardPlayCall&) {
             const bool t2 = MayTake(t), t4 = WouldNotAnswer(t), t3 = Unaffected(t);
             stands = t2 && t4 && t3;
         }
-        if (DuelIsOver()) return true;
         // A choice that fell through spends the card unannounced.
         if (stands) {
             const AimedMonster aimed = AimAt(kPlayer, t);
             Announce(card, kPlays, "Magic Card");
             // A monster that came into the zone during the window was never chosen.
-            if (PlayerLetsItRun(kRespondToMagic) && !DuelIsOver() && aimed.Stands()) {
+            if (PlayerLetsItRun(kRespondToMagic) && aimed.Stands()) {
                 MonsterSlot& m = MonsterAt(kPlayer, t);
                 if (m.EffectCode == 514_fx && m.FaceDown == 1) {
                     m.FaceDown = 0;
@@ -187,18 +186,17 @@ void BindStrongest(CardPlayCall& call) {
         };
         // The card stays on the field bound to its monster, so it needs a free zone.
         if (!AnyZonePasses(passes) || CountMonsters(kOpponent) == 5 ||
-            CountMagicTraps(kOpponent) >= 5 || DuelIsOver())
+            CountMagicTraps(kOpponent) >= 5)
             return false;
         Announce(card, kPlays, "Magic Card");
         int t = 0;
-        if (PlayerLetsItRun(kRespondToMagic) && !DuelIsOver()) {
+        if (PlayerLetsItRun(kRespondToMagic)) {
             t = StrongestTarget([&passes](int s) {
                 const bool p = passes(s);
                 return ZoneAnswer{p, p};
             });
         }
-        if (t != 0 && CountMonsters(kOpponent) < 5 && CountMagicTraps(kOpponent) < 5 &&
-            !DuelIsOver()) {
+        if (t != 0 && CountMonsters(kOpponent) < 5 && CountMagicTraps(kOpponent) < 5) {
             AnnounceTaking(t);
             // The card leaves the hand before it is bound in its zone, where the monster's
             // arrival may be answered; gone from the hand, it binds nothing.
@@ -232,7 +230,6 @@ void DiscardToBorrow(CardPlayCall&) {
         if (chosen == 0) return false;
         Announce(card, "Your opponent discards this card to activate its effect!", "Effect");
         OppHandCardToCemetery(i, card);
-        if (DuelIsOver()) return true;
         const MonsterSlot& m = MonsterAt(kPlayer, chosen);
         if (!Occupied(m) || CountMonsters(kOpponent) >= 5) return true;
         Announce(m.CardNumber, "Your opponent chooses this card of yours.", "Effect");
@@ -276,7 +273,7 @@ void SearchOnce(int code) {
         const bool plays = FirstFetchable(code, r) != 0;
         if (plays) {
             Announce(card, kPlays, "Card Play");
-            if (PlayerLetsItRun(kRespondToMagic) && !DuelIsOver()) {
+            if (PlayerLetsItRun(kRespondToMagic)) {
                 if (const int d = FirstFetchable(code, r)) {
                     Announce(DeckPile(kOpponent)[d], "Your opponent chooses this card.", "Effect");
                     Fetch(d);
@@ -285,7 +282,7 @@ void SearchOnce(int code) {
             HandExit(i, card);
         }
         // The deck is shuffled after every card looked at, played or not.
-        if (!DuelIsOver()) ShuffleDeck(kOpponent);
+        ShuffleDeck(kOpponent);
         return plays;
     });
 }
@@ -293,7 +290,7 @@ void SearchOnce(int code) {
 // 429 looks twice, so that a second card moved up during the first pass is found.
 void SearchTwice(CardPlayCall& call) {
     SearchOnce(call.code);
-    if (!DuelIsOver()) SearchOnce(call.code);
+    SearchOnce(call.code);
 }
 
 void SearchByName(CardPlayCall& call) {
@@ -335,15 +332,15 @@ void SecondEffect(int code, const CardRecord& r) {
             const int t = FindFirstFaceUpMonster(kPlayer);
             Announce(MonsterAt(kPlayer, t).CardNumber,
                      "Your opponent chooses this Monster of yours.", "Choice");
-            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            if (!PlayerLetsItRun(r.Class)) return;
             // The first face-up monster now; with none left nothing is destroyed.
             if (const int now = FindFirstFaceUpMonster(kPlayer)) DestroyMonster(kPlayer, now);
             return;
         }
         case 718_fx: {
-            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            if (!PlayerLetsItRun(r.Class)) return;
             const int n = std::min(HandCount(kPlayer), r.Param2);
-            for (int k = 1; k <= n && !DuelIsOver() && HandCount(kPlayer) > 0; ++k) {
+            for (int k = 1; k <= n && HandCount(kPlayer) > 0; ++k) {
                 const int d = game().rng.RandomInt(HandCount(kPlayer));
                 const int discarded = HandPile(kPlayer)[d];
                 Announce(discarded, "You discard this card from your hand.", "Effect");
@@ -352,7 +349,7 @@ void SecondEffect(int code, const CardRecord& r) {
             return;
         }
         case 719_fx:
-            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            if (!PlayerLetsItRun(r.Class)) return;
             for (int s = 1; s <= 5; ++s) {
                 if (FaceUp(MonsterAt(kPlayer, s)))
                     ChangeBaseAttack(MonsterAt(kPlayer, s), -r.Param2);
@@ -362,7 +359,7 @@ void SecondEffect(int code, const CardRecord& r) {
             RefreshBoard();
             return;
         case 720_fx:
-            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            if (!PlayerLetsItRun(r.Class)) return;
             for (int s = 1; s <= 5; ++s)
                 if (FaceUp(MonsterAt(kOpponent, s)))
                     ChangeBaseAttack(MonsterAt(kOpponent, s), r.Param2);
@@ -393,7 +390,7 @@ void ChooseEffect(CardPlayCall& call) {
         if (found > 0) {
             AnnounceChoice(card, "The first effect is chosen.");
             // Taken from where it lies now: a draw during the window moves the deck.
-            if (PlayerLetsItRun(r.Class) && !DuelIsOver())
+            if (PlayerLetsItRun(r.Class))
                 MoveCard(r.Param1, {kOpponent, PileKind::Deck, found}, {kOpponent, Landing::Hand});
         } else {
             if (!InOwnCemetery(r.Param1) || !SecondEffectPossible(code)) return false;

@@ -28,12 +28,12 @@ using Effect = std::function<void(const CardRecord&)>;
 using Worth = std::function<bool(const CardRecord&)>;
 
 void Draw(int side, int n) {
-    if (!DuelIsOver()) DrawCards(side, n);
+    DrawCards(side, n);
 }
 
 // The player's Set 94 Traps are offered as the computer draws.
 void Offer() {
-    if (!DuelIsOver()) TriggerSetCards(kPlayer, 94_fx, 0, SetOffer::First);
+    TriggerSetCards(kPlayer, 94_fx, 0, SetOffer::First);
 }
 
 HandPlay DrawPlay(bool earlyExit) {
@@ -54,7 +54,6 @@ void ZoneSteps(int code, const std::string& title,
                const std::function<bool(const MagicTrapSlot&)>& worth,
                const std::function<void(const MagicTrapSlot&)>& effect) {
     for (int zone = 1; zone <= 5; ++zone) {
-        if (DuelIsOver()) return;
         MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
         if (!Occupied(z) || z.FaceDown != 1) continue;
         const int cls = Card(z.CardNumber).Class;
@@ -65,8 +64,7 @@ void ZoneSteps(int code, const std::string& title,
         // A card that came into the zone in the window (a copy among them) is not the one played.
         const HeldMagicTrap held = HoldMagicTrap(kOpponent, zone);
         Announce(played.CardNumber, "Your opponent activates this card!", title);
-        if (PlayerLetsItRun(code == 647_fx ? kClassTrap : cls) && !DuelIsOver()) effect(played);
-        if (DuelIsOver()) return;
+        if (PlayerLetsItRun(code == 647_fx ? kClassTrap : cls)) effect(played);
         if (MagicTrapZoneNow(held) == zone) DestroyMagicTrap(kOpponent, zone);
     }
 }
@@ -161,7 +159,7 @@ void DrawThenDiscard(CardPlayCall&) {
             Offer();
             Draw(kOpponent, r.Param1);
             int n = r.Param2;
-            if (!DuelIsOver()) OppDiscardCards(n);
+            OppDiscardCards(n);
         });
 }
 
@@ -184,7 +182,7 @@ void DiscardThenDraw(CardPlayCall&) {
         },
         [](const CardRecord& r) {
             int n = r.Param1;
-            if (!DuelIsOver()) OppDiscardCards(n);
+            OppDiscardCards(n);
         });
 }
 
@@ -210,7 +208,7 @@ void DiscardNamedThenDraw(CardPlayCall&) {
         const CardRecord& r = Card(card);
         Announce(card, "Your opponent plays this card!", "Card Activation");
         HandExit(i, card);
-        if (DuelIsOver() || !PlayerLetsItRun() || DuelIsOver()) return true;
+        if (!PlayerLetsItRun()) return true;
         discard = WhereNow(named);
         if (discard == 0) return true;
         Announce(named.card, "Your opponent discards this card.", "Effect");
@@ -243,7 +241,6 @@ void DieDrawOrMill(CardPlayCall&) {
         647_fx, "Activation", [](const MagicTrapSlot&) { return DeckCount(kOpponent) >= 6; },
         [](const MagicTrapSlot&) {
             const int roll = RollDie(kOpponent, 6);
-            if (DuelIsOver()) return;
             if (roll >= 5) {
                 Announce(0, "Your opponent draws that many cards!", "Effect");
                 Draw(kOpponent, roll);
@@ -281,7 +278,7 @@ void DrawThenReturn(CardPlayCall&) {
         },
         [](const MagicTrapSlot& z) {
             Draw(kOpponent, z.Param1 + CopiesInCemetery(kOpponent, z.CardNumber));
-            for (int n = 1; n <= z.Param2 && HandCount(kOpponent) > 0 && !DuelIsOver(); ++n) {
+            for (int n = 1; n <= z.Param2 && HandCount(kOpponent) > 0; ++n) {
                 const int at = game().rng.RandomInt(HandCount(kOpponent));
                 const int card = OppHandCardAt(at);
                 Announce(card, "Your opponent puts this card at the bottom of his or her deck.",

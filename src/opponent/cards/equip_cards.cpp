@@ -108,11 +108,10 @@ void Equip(int position, int code, int card, int target) {
         if (code == 148_fx) game().effects.PickResult2 = 1;
         oppPlaceMTCard(card, target);
         const MonsterSlot& m = MonsterAt(kOpponent, target);
-        if (m.EffectCode == 965_fx && !DuelIsOver())
-            MonsterEffect(kOpponent, 965_fx, target, 0, m.CardNumber);
+        if (m.EffectCode == 965_fx) MonsterEffect(kOpponent, 965_fx, target, 0, m.CardNumber);
     }
     // The cost is owed from a hand that may now be empty: nothing is then discarded.
-    if (PaysWithDiscard(code) && Duel().OppHandCount > 0 && !DuelIsOver()) {
+    if (PaysWithDiscard(code) && Duel().OppHandCount > 0) {
         int discards = 1;
         OppDiscardCards(discards);
     }

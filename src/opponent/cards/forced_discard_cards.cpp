@@ -59,7 +59,7 @@ void DiscardPlayerAt(int position, const std::string& text, const std::string& t
 }
 
 void RandomPlayerDiscards(int rounds, const std::string& title) {
-    for (int n = 1; n <= rounds && HandCount(kPlayer) > 0 && !DuelIsOver(); ++n) {
+    for (int n = 1; n <= rounds && HandCount(kPlayer) > 0; ++n) {
         const int at = RandomPlayerHandPosition();
         DiscardPlayerAt(at, "Your " + CardName(HandPile(kPlayer)[at]) + " is discarded!", title);
     }
@@ -70,7 +70,7 @@ void MillPlayer(CardPlayCall&) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 124_fx)) return false;
         const int card = OppHandCardAt(i);
         Announce(card, "Your opponent plays this card!", "Magic Card");
-        if (PlayerLetsItRun() && !DuelIsOver()) DiscardFromDeck(kPlayer, Card(card).Param1);
+        if (PlayerLetsItRun()) DiscardFromDeck(kPlayer, Card(card).Param1);
         ShowOppHandDebug();
         HandExit(i, card);
         return true;
@@ -99,13 +99,11 @@ void PaidDiscardScan(int code, const std::function<void(const CardRecord&)>& eff
         if (Duel().OppLP < 2LL * r.Param1) return false;
         const int card = OppHandCardAt(i);
         PayCost(r.Param1);
-        if (DuelIsOver()) return true;
         Announce(card, "Your opponent plays this card!", "Magic Card");
         const bool runs = PlayerLetsItRun();
         const bool answered = DiscardResponses(kPlayer, code);
-        if (runs && !answered && !DuelIsOver()) effect(Card(card));
+        if (runs && !answered) effect(Card(card));
         HandExit(i, card);
-        if (DuelIsOver()) return true;
         ResetPlayerHandView();
         ShowOppHandDebug();
         return true;
@@ -125,8 +123,7 @@ void ChosenDiscard(CardPlayCall&) {
 void RandomThenOwnDiscards(CardPlayCall&) {
     PaidDiscardScan(95_fx, [](const CardRecord& r) {
         RandomPlayerDiscards(r.Param2, "Discard");
-        for (int n = 1; n <= r.Param2 && HandCount(kPlayer) > 0 && !DuelIsOver(); ++n)
-            ShowDiscardFormForCost();
+        for (int n = 1; n <= r.Param2 && HandCount(kPlayer) > 0; ++n) ShowDiscardFormForCost();
     });
 }
 
@@ -146,7 +143,7 @@ void ShuffleChosenIntoDeck(CardPlayCall&) {
                 MoveCard(card, from, {kPlayer, Landing::Cemetery});
             ShuffleDeck(kPlayer);
         });
-        if (!DuelIsOver()) ResetPlayerHandView();
+        ResetPlayerHandView();
         return true;
     });
 }
@@ -160,16 +157,15 @@ void SwapHands(CardPlayCall&) {
         if (lp > r.Param1 && HandCount(kPlayer) <= 3 && HandCount(kOpponent) >= 4) return false;
         const int card = OppHandCardAt(i);
         PayCost(r.Param1);
-        if (DuelIsOver()) return true;
         HandExit(i, card);
         Announce(card, "Your opponent plays this card!", "Magic Card");
         const int playerCount = HandCount(kPlayer);
         const int oppCount = HandCount(kOpponent);
-        if (!PlayerLetsItRun() || DuelIsOver()) return true;
+        if (!PlayerLetsItRun()) return true;
         DiscardHand(kOpponent, kOpponent);
-        if (!DuelIsOver()) DrawCards(kOpponent, playerCount);
-        if (!DuelIsOver()) DiscardHand(kPlayer, kOpponent);
-        if (!DuelIsOver()) DrawCards(kPlayer, oppCount);
+        DrawCards(kOpponent, playerCount);
+        DiscardHand(kPlayer, kOpponent);
+        DrawCards(kPlayer, oppCount);
         return true;
     });
 }
@@ -181,7 +177,7 @@ void DiscardToMillPlayer(CardPlayCall&) {
         const int discard = LastOwnCopy(r.Param1, r.Param1, i);
         if (discard == 0 || DeckCount(kOpponent) < r.Param2) return false;
         PlayWithOwnDiscard(i, discard, [](const CardRecord& rec) {
-            for (int n = 1; n <= rec.Param2 && DeckCount(kPlayer) > 0 && !DuelIsOver(); ++n)
+            for (int n = 1; n <= rec.Param2 && DeckCount(kPlayer) > 0; ++n)
                 MoveCard(DeckPile(kPlayer)[1], {kPlayer, PileKind::Deck, 1},
                          {kPlayer, Landing::Cemetery});
         });

@@ -31,7 +31,6 @@ void ScanTries(int tries, TryEnd end, FunctionRef<bool(int)> playAt) {
     for (int t = 1; t <= tries; ++t) {
         const int bound = HandPile(kOpponent).Count();
         for (int i = 1; i <= bound; ++i) {
-            if (DuelIsOver()) return;
             if (OppHandCardAt(i) == 0) continue;
             if (scan.Try(i, playAt) && end == TryEnd::AtFirstPlay) break;
         }
@@ -70,12 +69,10 @@ int Half(int value) {
 }
 
 void DamagePlayer(long long amount, int kind) {
-    if (DuelIsOver()) return;
     InflictDamage(kPlayer, Clamp16(amount), {.kind = kind, .source = kOpponent});
 }
 
 void PayCost(long long amount) {
-    if (DuelIsOver()) return;
     PayLifeCost(kOpponent, Clamp16(amount));
 }
 
@@ -98,28 +95,23 @@ bool PlayHandCard(int position, const HandPlay& how,
                   const std::function<void(const CardRecord&)>& effect,
                   const std::function<void(const CardRecord&)>& beforeWindow) {
     const int card = OppHandCardAt(position);
-    if (DuelIsOver() || card == 0) return false;
+    if (card == 0) return false;
     const CardRecord& r = Card(card);
     const AimedMonster aimed = AimAt(kPlayer, how.target);
     Announce(card, how.text, how.title);
     if (how.earlyExit) HandExit(position, card);
     if (beforeWindow) beforeWindow(r);
     bool runs = false;
-    if (!DuelIsOver()) {
-        if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = how.armedCode;
-        runs = PlayerLetsItRun(how.windowKind);
-        if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = 0;
-        if (how.target != 0) {
-            // A monster that came into the target's zone meanwhile was never aimed at: it
-            // neither answers nor takes the effect.
-            const bool answered = aimed.Stands() && TargetedResponses(kPlayer, how.target);
-            if (answered || !aimed.Stands()) runs = false;
-        }
-        // An answer in the window can decide the duel; the close has emptied the board.
-        if (DuelIsOver()) return false;
-        if (runs && effect) effect(r);
+    if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = how.armedCode;
+    runs = PlayerLetsItRun(how.windowKind);
+    if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = 0;
+    if (how.target != 0) {
+        // A monster that came into the target's zone meanwhile was never aimed at: it
+        // neither answers nor takes the effect.
+        const bool answered = aimed.Stands() && TargetedResponses(kPlayer, how.target);
+        if (answered || !aimed.Stands()) runs = false;
     }
-    if (DuelIsOver()) return runs;
+    if (runs && effect) effect(r);
     if (!how.earlyExit) HandExit(position, card);
     if (how.showHand) Aftercare(how.refresh);
     return runs;
@@ -138,14 +130,13 @@ void PlayWithOwnDiscard(int position, int discard,
                         const std::function<void(const CardRecord&)>& effect) {
     const int card = OppHandCardAt(position);
     const int dropped = OppHandCardAt(discard);
-    if (DuelIsOver() || card == 0 || dropped == 0 || discard == position) return;
+    if (card == 0 || dropped == 0 || discard == position) return;
     const CardRecord& r = Card(card);
     Announce(card, "Your opponent plays this card!", "Card Activation");
     Announce(dropped, "Your opponent discards this card.", "Discard");
     OppHandCardToCemetery(discard, dropped);
     if (discard < position) --position;
-    if (!DuelIsOver() && PlayerLetsItRun(kClassMagic) && effect && !DuelIsOver()) effect(r);
-    if (DuelIsOver()) return;
+    if (PlayerLetsItRun(kClassMagic) && effect) effect(r);
     HandExit(position, card);
     ShowOppHandDebug();
 }

@@ -70,7 +70,6 @@ void GainAndPlayerDraws(CardPlayCall&) {
             GainLifePoints(kOpponent, r.Param1);
             DrawCards(kPlayer, r.Param2);
         }
-        if (DuelIsOver()) return true;
         // The window and the player's draw may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
         LifePointAftercare();
@@ -96,7 +95,7 @@ int MonstersIn(const PileRef& grave) {
 }
 
 void GainByCemeteries(CardPlayCall&) {
-    for (int attempt = 1; attempt <= kRetries && !DuelIsOver(); ++attempt) {
+    for (int attempt = 1; attempt <= kRetries; ++attempt) {
         ScanOppHand(kWithoutRetry, ScanEnd::AtFirstAction, [](int i) {
             if (!Playable(i, 48_fx, true)) return false;
             const int player = MonstersIn(CemeteryPile(kPlayer));
@@ -187,7 +186,6 @@ void SearchDeckBySubKind(CardPlayCall&) {
                 Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't");
             }
         }
-        if (DuelIsOver()) return true;
         ShuffleDeck(kOpponent);
         OppHandCardToCemetery(i, card);
         return true;
@@ -271,7 +269,7 @@ void oppLifePointCards() {
 void oppSearchDeckCard() {
     card_plays::RunBlocks(card_plays::SearchDeckTable());
     // Twice: the second scan catches Field Magic that moved into a position already passed.
-    for (int scan = 1; scan <= 2 && !DuelIsOver(); ++scan) card_plays::AnyFieldMagic();
+    for (int scan = 1; scan <= 2; ++scan) card_plays::AnyFieldMagic();
 }
 
 }  // namespace vantor

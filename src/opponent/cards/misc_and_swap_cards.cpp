@@ -37,7 +37,7 @@ bool ZoneFree() {
 // A card taken out of a pile for the computer's field. When an answer has filled the last zone
 // meanwhile it goes to the Cemetery, so that no card is lost.
 void SummonTaken(int card, int position, int kind = kSummonByEffect) {
-    if (DuelIsOver() || card <= 0) return;
+    if (card <= 0) return;
     if (!ZoneFree()) {
         SendToCemetery(kOpponent, card);
         return;
@@ -47,7 +47,7 @@ void SummonTaken(int card, int position, int kind = kSummonByEffect) {
 
 // A Token made by the card: with no free zone it is simply not made.
 void SummonToken(int card, int position) {
-    if (DuelIsOver() || card <= 0 || !ZoneFree()) return;
+    if (card <= 0 || !ZoneFree()) return;
     PlaceMonster(kOpponent, card, {.position = position});
 }
 
@@ -126,7 +126,6 @@ bool IsTrapMonsterOf(int row, int code) {
 void TrapMonsters(CardPlayCall& call) {
     if (CountMagicTraps(kOpponent) <= 0) return;
     for (int z = 1; z <= 5; ++z) {
-        if (DuelIsOver()) return;
         const MagicTrapSlot& slot = MagicTrapAt(kOpponent, z);
         const int card = slot.CardNumber;
         if (!Occupied(slot) || slot.FaceDown != 1) continue;
@@ -135,7 +134,6 @@ void TrapMonsters(CardPlayCall& call) {
         const HeldMagicTrap held = HoldMagicTrap(kOpponent, z);
         Announce(card, kActivates, "Trap Activation");
         const bool runs = PlayerLetsItRun(kClassTrap);
-        if (DuelIsOver()) return;
         // An answer may have taken the card from its zone; then there is nothing left to turn,
         // and a copy Set there in the window is another card.
         if (MagicTrapZoneNow(held) != z) continue;
@@ -161,12 +159,11 @@ void HandCycle(CardPlayCall&) {
         ShowCard(card);
         Announce(0, kPlays, "Magic Card");
         OppHandCardToCemetery(i, card);
-        if (!PlayerLetsItRun(kClassMagic) || DuelIsOver()) {
+        if (!PlayerLetsItRun(kClassMagic)) {
             ShowCard(0);
             return false;  // a negated card does not end the block
         }
         PayCost(cost);
-        if (DuelIsOver()) return true;
         Announce(0, "It cycles through your opponent's hand!", "Effect");
         ShowCard(0);
         // The card was the last of the hand: there is nothing to cycle to.
@@ -202,9 +199,8 @@ void DeckMonster(CardPlayCall&) {
         Announce(card, kPlays, "Magic Card");
         OppHandCardToCemetery(i, card);
         ShuffleDeck(kOpponent);
-        if (!PlayerLetsItRun(kClassMagic) || DuelIsOver()) return true;
+        if (!PlayerLetsItRun(kClassMagic)) return true;
         PayCost(cost);
-        if (DuelIsOver()) return true;
         const PileRef deck = DeckPile(kOpponent);
         for (int at = 1; at <= deck.Count(); ++at) {
             const int monster = deck[at];
@@ -322,7 +318,6 @@ void NormalRevival(CardPlayCall&) {
 
 void KeywordTrapRevival(CardPlayCall&) {
     for (int z = 1; z <= 5; ++z) {
-        if (DuelIsOver()) return;
         MagicTrapSlot& slot = MagicTrapAt(kOpponent, z);
         const int card = slot.CardNumber;
         if (!Occupied(slot) || !ZoneGuardsOpen(card, z)) continue;
@@ -339,7 +334,7 @@ void KeywordTrapRevival(CardPlayCall&) {
         const HeldMagicTrap held = HoldMagicTrap(kOpponent, z);
         Announce(card, kActivates, "Card Play");
         ReviveUnableToAttack(at);
-        if (!DuelIsOver() && MagicTrapZoneNow(held) == z) DestroyMagicTrap(kOpponent, z);
+        if (MagicTrapZoneNow(held) == z) DestroyMagicTrap(kOpponent, z);
     }
 }
 
@@ -385,7 +380,6 @@ void LevelFromDeck(CardPlayCall&) {
 void CemeteryCall(CardPlayCall&) {
     const int bound = CemeteryCount(kOpponent);
     for (int c = 1; c <= bound; ++c) {
-        if (DuelIsOver()) return;
         const PileRef pile = CemeteryPile(kOpponent);
         const int card = c <= pile.Count() ? pile[c] : 0;
         if (card <= 0 || Card(card).EffectCode != 1545_fx) continue;
@@ -513,9 +507,9 @@ void SwapSummon(CardPlayCall&) {
                  "Your opponent sacrifices this Monster.", "Sacrifice");
         DestroyMonsterByEffect(kOpponent, sacrifice, Cause::ByEffect);
         bool runs = false;
-        if (!DuelIsOver()) runs = PlayerLetsItRun(r.Class);
+        runs = PlayerLetsItRun(r.Class);
         HandExit(i, card);
-        if (!runs || DuelIsOver() || !TakeFromSource(found, wanted)) return true;
+        if (!runs || !TakeFromSource(found, wanted)) return true;
         Announce(wanted, kSpecialSummonsCard, "Special Summon");
         SummonTaken(wanted, ChooseDefenseMode(kOpponent, wanted));
         return true;

@@ -166,7 +166,7 @@ void BurnByChosenAttack(CardPlayCall&) {
 // The computer's own Set monsters are shown by their backs, the player's as they are.
 void TossFor(int side, int slot, const std::string& text) {
     const MonsterSlot& m = MonsterAt(side, slot);
-    if (!Occupied(m) || DuelIsOver()) return;
+    if (!Occupied(m)) return;
     const int shown = side == kOpponent ? Shown(m) : m.CardNumber;
     ShowCard(shown);
     if (FlipCoin(kOpponent) == 1) {
@@ -287,7 +287,6 @@ void ClearFaceUpByDiscards(CardPlayCall&) {
         // The card leaves first, so it is never one of its own discards.
         OppHandCardToCemetery(i, card);
         OppDiscardCards(discards);
-        if (DuelIsOver()) return true;
         if (Unanswered(kClassMagic)) {
             for (int s = 1; s <= 5; ++s)
                 if (FaceUp(MonsterAt(kPlayer, s))) DestroyMonster(kPlayer, s);
@@ -298,13 +297,13 @@ void ClearFaceUpByDiscards(CardPlayCall&) {
 
 void CounterMonsterDestroys(CardPlayCall&) {
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        if (DuelIsOver() || CountMonsters(kPlayer) < 1 || CountMonsters(kOpponent) < 1) continue;
+        if (CountMonsters(kPlayer) < 1 || CountMonsters(kOpponent) < 1) continue;
         for (int s = 1; s <= 5; ++s) {
             MonsterSlot& m = MonsterAt(kOpponent, s);
             if (!FaceUp(m) || m.EffectCode != 568_fx || m.MagicCounters < m.Param2) continue;
             // With no face-up monster of the player's left the counters are kept.
             const int target = FindFirstFaceUpMonster(kPlayer);
-            if (target == 0 || DuelIsOver()) break;
+            if (target == 0) break;
             m.MagicCounters -= m.Param2;
             Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect");
             Announce(MonsterAt(kPlayer, target).CardNumber,
@@ -385,7 +384,7 @@ int DiscardChoice() {
 }
 
 void DiscardForCost(int n) {
-    for (int k = 1; k <= n && !DuelIsOver(); ++k) {
+    for (int k = 1; k <= n; ++k) {
         const int p = DiscardChoice();
         if (p < 1) return;
         const int card = Duel().OppHand[p];
@@ -398,7 +397,7 @@ void DiscardForCost(int n) {
 
 void SetTrapDestroysFirst(CardPlayCall&) {
     if (CountMagicTraps(kOpponent) < 1 || !PlayerHasFaceUpMonster()) return;
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (!Occupied(mt) || mt.EffectCode != 542_fx) continue;
         const int card = mt.CardNumber;
@@ -407,7 +406,6 @@ void SetTrapDestroysFirst(CardPlayCall&) {
             continue;
         Announce(card, kActivates, "Confirmation");
         DiscardForCost(cost);
-        if (DuelIsOver()) return;
         const bool open = Unanswered(kClassTrap);
         const int target = FindFirstFaceUpMonster(kPlayer);
         const AimedMonster aimed = AimAt(kPlayer, target);
@@ -431,7 +429,6 @@ void PayPerMonsterToClear(CardPlayCall&) {
         if (cost >= Duel().OppLP) return false;
         OppPlay(i, {.text = kPlays, .title = "Magic Card"}, [cost, card] {
             PayLifeCost(kOpponent, cost);
-            if (DuelIsOver()) return;
             int sides = 3;
             ResolveMassDestruction(sides, card, kOpponent);
         });
@@ -509,7 +506,6 @@ void ClearPlayerFieldAtCost(CardPlayCall& call) {
         call.done = true;
         Announce(card, kPlays, "Card Activation");
         PayLifeCost(kOpponent, cost);
-        if (DuelIsOver()) return true;
         if (Unanswered(Card(card).Class)) {
             DestroyEveryMonster(kPlayer);
             DestroyEveryMagicTrap(kPlayer);
@@ -570,12 +566,9 @@ void ClearMagicTraps(CardPlayCall&) {
         Announce(card, kPlays, "Magic Card");
         if (Unanswered(kClassMagic, 35_fx)) {
             if (price > 0) PayLifeCost(kOpponent, price * PlayerMagicTrapCards());
-            if (!DuelIsOver()) {
-                ClearMagicTrapsOf(kPlayer);
-                if (sides == 3) ClearMagicTrapsOf(kOpponent);
-            }
+            ClearMagicTrapsOf(kPlayer);
+            if (sides == 3) ClearMagicTrapsOf(kOpponent);
         }
-        if (DuelIsOver()) return true;
         // The player's answer may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
         ShowOppHandDebug();

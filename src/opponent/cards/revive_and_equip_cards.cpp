@@ -64,10 +64,8 @@ void ReviveAndEquip(int position, int code, int card, int at, int monster) {
     const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
     const int cost = Card(card).Param1;
     PayCost(cost);
-    if (DuelIsOver()) return;
     AnnouncePlay(card, monster);
     const bool runs = PlayerLetsItRun(Card(card).Class);
-    if (DuelIsOver()) return;
     const int now = runs ? WhereNow(chosen) : 0;
     const int hand = WhereNow(played);
     if (now == 0 || CountMonsters(kOpponent) >= 5 || FindFreeMagicTrapSlot(kOpponent) == 0) {
@@ -94,7 +92,7 @@ void ReviveByKeyword(int position, int card, int at, int monster) {
     const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
     AnnouncePlay(card, monster);
     const bool runs = PlayerLetsItRun(Card(card).Class);
-    if (runs && !DuelIsOver()) {
+    if (runs) {
         const int now = WhereNow(chosen);
         if (now != 0 && CountMonsters(kOpponent) < 5) {
             PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Cemetery, now},

@@ -32,7 +32,6 @@ void ZoneSteps(int code, int faceDown, bool needsPlayerMonster,
                const std::function<bool(const MagicTrapSlot&)>& worth,
                const std::function<void(const MagicTrapSlot&)>& effect) {
     for (int zone = 1; zone <= 5; ++zone) {
-        if (DuelIsOver()) return;
         if (needsPlayerMonster && !PlayerHasMonster()) continue;
         const MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
         if (!Occupied(z) || z.FaceDown != faceDown) continue;
@@ -42,15 +41,14 @@ void ZoneSteps(int code, int faceDown, bool needsPlayerMonster,
         // A card that came into the zone in the window (a copy among them) is not the one played.
         const HeldMagicTrap held = HoldMagicTrap(kOpponent, zone);
         Announce(played.CardNumber, "Your opponent activates this card!", "Card Activation");
-        if (PlayerLetsItRun(Card(played.CardNumber).Class) && !DuelIsOver()) effect(played);
-        if (DuelIsOver()) return;
+        if (PlayerLetsItRun(Card(played.CardNumber).Class)) effect(played);
         if (MagicTrapZoneNow(held) == zone) DestroyMagicTrap(kOpponent, zone);
     }
 }
 
 int SumOfRolls(int times) {
     long long sum = 0;
-    for (int n = 1; n <= times && !DuelIsOver(); ++n) sum += RollDie(kOpponent, 6);
+    for (int n = 1; n <= times; ++n) sum += RollDie(kOpponent, 6);
     return Clamp16(sum);
 }
 
@@ -99,7 +97,7 @@ void FixedBurn(CardPlayCall&) {
 void BurnAndHeal(CardPlayCall&) {
     BurnScan(3, 794_fx, EarlyExit(), Always, [](const CardRecord& r) {
         DamagePlayer(r.Param1, kLifeCost);
-        if (!DuelIsOver()) GainLifePoints(kOpponent, r.Param1);
+        GainLifePoints(kOpponent, r.Param1);
     });
 }
 
@@ -170,7 +168,7 @@ void DestroyClassAndBurn(CardPlayCall&) {
         [](const CardRecord& r) { return PlayerHasFaceUpOfClass(r.Param1); },
         [](const CardRecord& r) {
             int count = 0;
-            for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+            for (int zone = 1; zone <= 5; ++zone) {
                 const MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
                 if (!FaceUp(z) || Card(z.CardNumber).Class != r.Param1) continue;
                 ++count;
@@ -179,7 +177,7 @@ void DestroyClassAndBurn(CardPlayCall&) {
                 Duel().PendingEffect.ArmedCode = 0;
             }
             const FieldCardSlot& field = Duel().FieldCard;
-            if (!DuelIsOver() && field.CardNo > 0 && field.Owner == 1) {
+            if (field.CardNo > 0 && field.Owner == 1) {
                 ++count;
                 DestroyMagicTrap(kPlayer, kFieldCardSlot);
             }
@@ -190,7 +188,7 @@ void DestroyClassAndBurn(CardPlayCall&) {
 void BurnAndPlayerDraws(CardPlayCall&) {
     BurnScan(3, 690_fx, HandPlay{}, Always, [](const CardRecord& r) {
         DamagePlayer(r.Param1, kLifeCost);
-        if (!DuelIsOver()) DrawCards(kPlayer, r.Param2);
+        DrawCards(kPlayer, r.Param2);
     });
 }
 
@@ -252,7 +250,6 @@ void BurnWhileLow(CardPlayCall&) {
 void DiceBurn(CardPlayCall&) {
     BurnScan(3, 205_fx, HandPlay{}, Always, [](const CardRecord& r) {
         const int amount = Clamp16(100LL * SumOfRolls(r.Param1));
-        if (DuelIsOver()) return;
         Announce(0, "It does " + std::to_string(amount) + " damage to you!", "Damage");
         DamagePlayer(amount, kLifeDamage);
     });
@@ -283,7 +280,7 @@ void BurnByCopies(CardPlayCall&) {
                                                           CopiesInCemetery(kBothSides, card));
                          DamagePlayer(*amount, kLifeDamage);
                      });
-        if (*amount >= 0 && !DuelIsOver())
+        if (*amount >= 0)
             Announce(0, "It does " + std::to_string(*amount) + " damage to you!", "Magic Card");
         return true;
     });
@@ -294,7 +291,7 @@ void BurnBothSides(CardPlayCall&) {
         2, 37_fx, HandPlay{}, [](const CardRecord& r) { return Duel().OppLP >= 6LL * r.Param2; },
         [](const CardRecord& r) {
             DamagePlayer(r.Param1, kLifeDamage);
-            if (!DuelIsOver()) InflictDamage(kOpponent, r.Param2, {.source = kOpponent});
+            InflictDamage(kOpponent, r.Param2, {.source = kOpponent});
         });
 }
 
@@ -324,7 +321,7 @@ void PiecesToBurn(CardPlayCall&) {
         HandPlay how{.title = "Card Activation", .showHand = false};
         how.windowKind = kClassMagic;
         PlayHandCard(i, how, [](const CardRecord& r) {
-            for (int n = 1; n <= r.Param1 && !DuelIsOver(); ++n) {
+            for (int n = 1; n <= r.Param1; ++n) {
                 const int at = LastPieceInDeck();
                 if (at == 0) continue;
                 const int piece = DeckPile(kOpponent)[at];

@@ -99,7 +99,6 @@ int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty, FunctionRef<bool(
     for (int pass = 1; pass <= passes; ++pass) {
         const int bound = Duel().OppHandCount;
         for (int i = 1; i <= bound; ++i) {
-            if (DuelIsOver()) return actions;
             if (empty == EmptyPositions::Skipped && HandCard(i) == 0) continue;
             if (!scan.Try(i, tryCard)) continue;
             ++actions;
@@ -110,7 +109,7 @@ int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty, FunctionRef<bool(
 }
 
 bool OppGateOpen(int card) {
-    if (DuelIsOver() || card <= 0) return false;
+    if (card <= 0) return false;
     DuelState& d = Duel();
     d.FoundEffect = GateBlockingZone();
     return CanActivateCard(kOpponent, Card(card).Class, 0) && d.FoundEffect == 0;
@@ -118,7 +117,7 @@ bool OppGateOpen(int card) {
 
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect) {
     const int card = HandCard(position);
-    if (DuelIsOver() || card == 0) return false;
+    if (card == 0) return false;
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, action.kind, action.summonKind);
     const bool runs = Duel().EffectNegated == 0;
@@ -131,7 +130,7 @@ bool OppPlay(int position, const OppAction& action, const std::function<void()>&
 int OppPlace(int position, const OppAction& action, const std::function<void()>& cost,
              const std::function<void()>& effect) {
     const int card = HandCard(position);
-    if (DuelIsOver() || card == 0) return 0;
+    if (card == 0) return 0;
     int zone = 0;
     for (int z = 5; z >= 1; --z) {
         if (MagicTrapAt(kOpponent, z).CardNumber == 0) zone = z;
@@ -160,7 +159,7 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
 
 int OppSet(int position) {
     const int card = HandCard(position);
-    if (DuelIsOver() || card == 0) return 0;
+    if (card == 0) return 0;
     const int zone = FindFreeMagicTrapSlot(kOpponent);
     if (zone < 1 || zone > 5) return 0;
     Announce(-1, "Your opponent Sets this card.", "M/T Set");
@@ -172,12 +171,11 @@ int OppSet(int position) {
 
 bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& effect) {
     const int card = HandCard(position);
-    if (DuelIsOver() || card == 0) return false;
+    if (card == 0) return false;
     ShowCard(card);
     OppHandCardToCemetery(position, card);
     Announce(card, "Your opponent plays this card!", "Card Activation");
     if (lifeCost > 0) PayLifeCost(kOpponent, lifeCost);
-    if (DuelIsOver()) return false;
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool runs = Duel().EffectNegated == 0;
     if (runs && effect) effect();
@@ -185,18 +183,18 @@ bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& e
 }
 
 void OppHandEffect(int card, const std::function<void()>& effect) {
-    if (DuelIsOver() || card <= 0) return;
+    if (card <= 0) return;
     Announce(card, "Your opponent activates this card's effect in his or her hand!", "Effect");
     if (effect) effect();
 }
 
 void OppUseSetCard(int zone, AfterUse after, const std::function<void()>& effect) {
-    if (DuelIsOver() || zone < 1 || zone > 5) return;
+    if (zone < 1 || zone > 5) return;
     const int card = MagicTrapAt(kOpponent, zone).CardNumber;
     if (card == 0) return;
     Announce(card, "Your opponent activates a " + Card(card).Name + "!", "Trap Activation");
     if (effect) effect();
-    if (after == AfterUse::Destroyed && !DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
+    if (after == AfterUse::Destroyed) DestroyMagicTrap(kOpponent, zone);
 }
 
 }  // namespace vantor

@@ -64,8 +64,7 @@ bool Step1Eligible(const AttackerCall& c) {
     const MonsterSlot& m = Attacker(c);
     if (!(m.TurnsInPlay > 0 || m.FaceDown == 0) || d.OppPhase != Phase::Battle) return false;
     if (!PayAttackCost(kOpponent, c.slot, false) || !CanAttack(kOpponent, c.slot)) return false;
-    if (m.CardNumber == 0 || m.LockedBySlot != 0 || m.AttackedThisTurn != 0 || DuelIsOver())
-        return false;
+    if (m.CardNumber == 0 || m.LockedBySlot != 0 || m.AttackedThisTurn != 0) return false;
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& p = MonsterAt(kPlayer, s);
         if (p.CardNumber != 0 && p.EffectCode == 33_fx && p.Param3 == c.slot) return false;
@@ -105,7 +104,6 @@ void Step2DirectAbility(AttackerCall& c) {
 bool Declare(const AttackerCall& c, int target) {
     DuelState& d = Duel();
     PayAttackCost(kOpponent, c.slot, true);
-    if (DuelIsOver()) return false;
     d.AttackDeclared = 1;
     MonsterSlot& m = Attacker(c);
     m.Position = 0;
@@ -267,7 +265,7 @@ void Step4AttackMonsters(const AttackerCall& c) {
     const MonsterSlot& m = Attacker(c);
     if (!(CountMonsters(kPlayer) > 0 && m.AttackedThisTurn == 0 && m.CurrentAttack > 0)) return;
     for (int target = 1; target <= 5; ++target) {
-        if (Attacker(c).CardNumber == 0 || Duel().OppPhase != Phase::Battle || DuelIsOver()) return;
+        if (Attacker(c).CardNumber == 0 || Duel().OppPhase != Phase::Battle) return;
         if (!WouldAttack(c, target)) continue;
         if (!AttackMonster(c, target)) return;
     }
@@ -279,7 +277,7 @@ void DecideAttacker(int slot) {
     if (!Step1Eligible(c)) return;
     Step2DirectAbility(c);
     Step3DirectAttack(c);
-    if (DuelIsOver() || Duel().OppPhase != Phase::Battle) return;
+    if (Duel().OppPhase != Phase::Battle) return;
     Step4AttackMonsters(c);
 }
 
@@ -288,7 +286,7 @@ void Offer1147() {
     DuelState& d = Duel();
     d.OpponentTurn.BattleAfterCount = CountMonsters(kPlayer);
     const int bound = d.PlayerHandCount;
-    for (int f = 1; f <= bound && !DuelIsOver();) {
+    for (int f = 1; f <= bound;) {
         const int card = f <= d.PlayerHandCount ? d.PlayerHand[f] : 0;
         const CardRecord& r = CardOrEmpty(card);
         if (card == 0 || r.Class != kClassMonster || r.EffectCode != 1147_fx ||
@@ -315,16 +313,15 @@ void OppBattlePhase() {
     d.OppPhase = Phase::Battle;
     if (AttacksPermitted()) {
         // A decided duel's board has closed: nothing of this phase runs on.
-        for (int pass = 1; pass <= 5 && !DuelIsOver(); ++pass) {
+        for (int pass = 1; pass <= 5; ++pass) {
             oppSwapSummonCard();
-            for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+            for (int slot = 1; slot <= 5; ++slot) {
                 NameAttacker(kOpponent, slot);
                 DecideAttacker(slot);
                 Offer1147();
             }
         }
     }
-    if (DuelIsOver()) return;
     d.BattleFlag = 0;
     d.OppPhase = Phase::Main2;
 }

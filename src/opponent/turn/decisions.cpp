@@ -51,10 +51,10 @@ void DiscardAt(int position, bool trace, int& n) {
 template <class Match>
 bool DiscardPass(int& n, Match match) {
     const int bound = Duel().OppHandCount;
-    for (int i = 1; i <= bound && n > 0 && !DuelIsOver(); ++i) {
+    for (int i = 1; i <= bound && n > 0; ++i) {
         if (HandCard(i) != 0 && match(i)) DiscardAt(i, true, n);
     }
-    return n > 0 && !DuelIsOver();
+    return n > 0;
 }
 
 }  // namespace
@@ -107,13 +107,13 @@ void OppDiscardCards(int& n) {
     // Duplicates: the card at a goes when another position holds the same number; the search
     // then goes on with the card that moved into a.
     const int bound = Duel().OppHandCount;
-    for (int a = 1; a <= bound && n > 0 && !DuelIsOver(); ++a) {
+    for (int a = 1; a <= bound && n > 0; ++a) {
         const int limit = Duel().OppHandCount;
-        for (int b = 1; b <= limit && n > 0 && !DuelIsOver(); ++b) {
+        for (int b = 1; b <= limit && n > 0; ++b) {
             if (b != a && HandCard(a) != 0 && HandCard(b) == HandCard(a)) DiscardAt(a, true, n);
         }
     }
-    if (n <= 0 || DuelIsOver()) return;
+    if (n <= 0) return;
     if (!DiscardPass(n, [](int i) {
             const int cls = Card(HandCard(i)).Class;
             return cls == kClassMagic || cls == kClassTrap;
@@ -121,7 +121,7 @@ void OppDiscardCards(int& n) {
         return;
     if (!DiscardPass(n, [](int i) { return Card(HandCard(i)).Class == kClassMonster; })) return;
     // At random; an empty hand has nothing left to give.
-    while (n > 0 && Duel().OppHandCount > 0 && !DuelIsOver()) {
+    while (n > 0 && Duel().OppHandCount > 0) {
         const int r = static_cast<int>(game().rng.Rnd() * Duel().OppHandCount) + 1;
         DiscardAt(r, false, n);
     }
@@ -132,7 +132,7 @@ void OppPlayReviveMagic(int handIndex) {
     DuelState& d = Duel();
     const int card = HandCard(handIndex);
     // Without a free zone the chosen monster would leave its Cemetery for nowhere.
-    if (card == 0 || DuelIsOver() || CountMonsters(kOpponent) >= 5) return;
+    if (card == 0 || CountMonsters(kOpponent) >= 5) return;
     int chosen = 0, chosenSide = 0, chosenAt = 0, chosenAtk = 0, chosenDef = 0;
     for (int side : {kPlayer, kOpponent}) {
         PileRef cemetery = CemeteryPile(side);

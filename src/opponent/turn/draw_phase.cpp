@@ -76,14 +76,13 @@ void ReplaceDraws(int& n) {
 void oppDrawPhase() {
     DuelState& d = Duel();
     SkipCounters();
-    if (DuelIsOver()) return;
     int n = DrawCount();
     if (d.OppSkipDraws > 0) {
         d.OppSkipDraws -= 1;
         return;
     }
     ReplaceDraws(n);
-    if (n > 0 && !DuelIsOver()) DrawCards(kOpponent, n);
+    if (n > 0) DrawCards(kOpponent, n);
 }
 
 }  // namespace vantor

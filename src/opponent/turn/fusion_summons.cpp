@@ -164,7 +164,7 @@ bool Step5PlayCard(int handSlot, int card) {
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = d.EffectNegated != 0;
     HandToCemetery(card, handSlot);
-    return !negated && !DuelIsOver();
+    return !negated;
 }
 
 void Step6Fuse(FusionCall& c) {
@@ -173,7 +173,7 @@ void Step6Fuse(FusionCall& c) {
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
     long long atk = 0, def = 0;
-    for (size_t k = 0; k < c.picked.size() && !DuelIsOver(); ++k) {
+    for (size_t k = 0; k < c.picked.size(); ++k) {
         const int entry = c.picked[k], card = c.cards[k];
         if (entry > kFromHand) {
             if (FirstExactCopyInHand(kOpponent, card) == 0) continue;
@@ -192,7 +192,6 @@ void Step6Fuse(FusionCall& c) {
     }
     s.SacrificeAtkSum = static_cast<int>(std::clamp<long long>(atk, -32768, 32767));
     s.SacrificeDefSum = static_cast<int>(std::clamp<long long>(def, -32768, 32767));
-    if (DuelIsOver()) return;
     Announce(c.monster, "Your opponent Fusion Summons this card!", "Fusion Summon");
     if (Card(c.monster).EffectCode == 1067_fx) d.PendingEffect.ArmedCode = 1067_fx;
     // The monster stays in the Fusion Deck when nothing freed a zone for it after all.
@@ -240,7 +239,6 @@ std::vector<int> ContactMaterials(std::initializer_list<int> codes, int& positio
 }
 
 void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool toDeck) {
-    if (DuelIsOver()) return;
     int position = 0;
     const std::vector<int> zones = ContactMaterials(codes, position);
     if (zones.empty()) return;
@@ -248,7 +246,6 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
     DuelState& d = Duel();
     const int monster = d.OppFusionDeck[position];
     for (int s : zones) {
-        if (DuelIsOver()) return;
         Announce(MonsterAt(kOpponent, s).CardNumber, text, "Effect");
         if (toDeck) {
             ReturnMonsterToDeck(kOpponent, s, DeckEnd::Top);
@@ -257,7 +254,6 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
         }
     }
     if (toDeck) ShuffleDeck(kOpponent);
-    if (DuelIsOver()) return;
     Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
     const InPile fusionDeck{kOpponent, PileKind::FusionDeck, position};
     if (FindFreeMonsterSlot(kOpponent) == 0 || WhereNow(fusionDeck, monster) == 0) return;
@@ -280,7 +276,7 @@ void oppFusionSummon(int handSlot) {
         // The play's second pick too, where the rules of its placement may read it.
         game().effects.PickResult2 = c.subType;
     }
-    if (card > 0 && d.OppFusionCount > 0 && !DuelIsOver() && Step2ChooseMonster(c)) {
+    if (card > 0 && d.OppFusionCount > 0 && Step2ChooseMonster(c)) {
         Step3MatchMaterials(c);
         const int code = Card(card).EffectCode;
         if (AllPicked(c) && RoomForMonster(c) && Step5PlayCard(handSlot, card)) {

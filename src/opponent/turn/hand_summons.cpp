@@ -82,7 +82,7 @@ bool FreeZone() {
 
 // Whether the card may still be placed once its cost is paid.
 bool MayPlace() {
-    return !DuelIsOver() && FreeZone();
+    return FreeZone();
 }
 
 // Where the hand card is now: the costs and answers may have moved the hand. 0 when gone (a copy
@@ -173,7 +173,6 @@ void RemoveFromCemeteryAt(std::vector<int> positions, const std::string& text) {
     std::sort(positions.begin(), positions.end());
     int removed = 0;
     for (int at : positions) {
-        if (DuelIsOver()) return;
         const int now = at - removed;
         const int card = CemeteryPile(kOpponent)[now];
         Announce(card, text, "Effect");
@@ -386,7 +385,7 @@ void Block14GiveUpSeveralByName() {
             if (Occupied(MonsterAt(kOpponent, z)) && named(MonsterAt(kOpponent, z))) ++count;
         if (count < c.r().Param1) return false;
         int made = 0;
-        for (int k = 0; k < c.r().Param1 && !DuelIsOver(); ++k) {
+        for (int k = 0; k < c.r().Param1; ++k) {
             const int zone = OwnZone(named, true);
             if (zone == 0) break;
             GiveUp(zone, "Effect");
@@ -417,12 +416,10 @@ void Block16DiscardPieces() {
         pieces.resize(static_cast<size_t>(c.r().Param1));
         if (!MayPlace() || PositionNow(c) == 0 || !TakeOutNow(c.card, InHand(c))) return false;
         for (int piece : pieces) {
-            if (DuelIsOver()) return true;
             if (WhereNow({kOpponent, PileKind::Hand}, piece) == 0) continue;
             Announce(piece, "Your opponent discards this card!", "Discard");
             MoveCard(piece, {kOpponent, PileKind::Hand}, {kOpponent, Landing::Cemetery});
         }
-        if (DuelIsOver()) return true;
         AnnouncePlace(c.card, Cdm(c.card), kSummonByEffect);
         return true;
     });
@@ -528,7 +525,6 @@ void MagicTrapCostBlock(int code, bool byClass) {
         if (static_cast<int>(zones.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
         zones.resize(static_cast<size_t>(c.r().Param1));
         for (int z : zones) {
-            if (DuelIsOver()) return true;
             MagicTrapAt(kOpponent, z).FaceDown = 0;
             RefreshBoard(Redraw::MagicTrapZones);
             Announce(MagicTrapAt(kOpponent, z).CardNumber,
@@ -554,7 +550,6 @@ void SacrificeTurnedUp(const std::vector<int>& zones, const std::string& title) 
     std::vector<HeldMonster> held;
     for (int z : zones) held.push_back(HoldMonster(kOpponent, z));
     for (const HeldMonster& h : held) {
-        if (DuelIsOver()) return;
         if (!h.Stands()) continue;
         const int z = h.slot;
         MonsterSlot& m = MonsterAt(kOpponent, z);

@@ -68,7 +68,7 @@ void Step25PiecesToCemetery() {
         if (LastDeckPiece() == 0) return false;
         const int times = Card(card).Param1;
         OppPlay(p, {.title = "Card Activation"}, [times] {
-            for (int i = 0; i < times && !DuelIsOver(); ++i) {
+            for (int i = 0; i < times; ++i) {
                 const int k = LastDeckPiece();
                 if (k == 0) return;
                 const int piece = Duel().OppDeck[k];
@@ -90,7 +90,6 @@ bool HandHoldsCode(int code) {
 // The trap only turns face up: the two monsters that name it look for it before their summon.
 void Step26OpenTrapForNamedMonsters() {
     for (int s = 1; s <= 5; ++s) {
-        if (DuelIsOver()) return;
         MagicTrapSlot& mt = MagicTrapAt(kOpponent, s);
         if (mt.CardNumber == 0 || !CanActivateCard(kOpponent, Card(mt.CardNumber).Class, s)) {
             continue;
@@ -105,7 +104,7 @@ void Step26OpenTrapForNamedMonsters() {
 
 void Step27MiscAndReviveCards() {
     oppMiscCards();
-    if (!DuelIsOver()) oppReviveAndEquip();
+    oppReviveAndEquip();
 }
 
 // 1 the first effect (Param2 Tokens of one kind), 2 the second (the other kind in every free
@@ -133,7 +132,6 @@ void Step28TokenCard() {
         const int choice = TokenChoice(c.Param2);
         if (choice == 0) return false;
         PayLifeCost(kOpponent, c.Param1);
-        if (DuelIsOver()) return true;
         ShowCard(card);
         Announce(0, "Your opponent plays this card!", "Card Activation");
         Announce(0, choice == 1 ? "The first effect is chosen." : "The second effect is chosen.",
@@ -144,7 +142,6 @@ void Step28TokenCard() {
             const int token = choice == 1 ? c.Param3 : c.Param4;
             const int count = choice == 1 ? c.Param2 : 5 - CountMonsters(kOpponent);
             for (int i = 0; i < count && FindFreeMonsterSlot(kOpponent) > 0; ++i) {
-                if (DuelIsOver()) break;
                 const int position = CountMonsters(kPlayer) < 1 && d.OppTurnCount != 0 ? 0 : 1;
                 PlaceMonster(kOpponent, token, {.position = position});
             }
@@ -189,7 +186,6 @@ int HandMonsterOfSubType(int subType) {
 // Once per card, and only onto an empty field of its own.
 void Step30SummonThroughPermanentMagic() {
     for (int s = 1; s <= 5; ++s) {
-        if (DuelIsOver()) return;
         MagicTrapSlot& mt = MagicTrapAt(kOpponent, s);
         if (mt.CardNumber == 0 || mt.FaceDown != 0 || mt.EffectCode != 517_fx) continue;
         if (mt.Param2 != 0 || CountMonsters(kOpponent) != 0) continue;
@@ -251,7 +247,6 @@ void Step32CheaperSacrifices() {
         Announce(card, "Your opponent plays this card!", "Card Activation");
         int discards = c.Param1;
         OppDiscardCards(discards);
-        if (DuelIsOver()) return true;
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0) d.PlayedCardValue = c.Param2;
         const int at = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
@@ -263,7 +258,6 @@ void Step32CheaperSacrifices() {
 void Step33Monsters732() {
     if (Duel().OppHandCount == 0 || !HandHoldsLevel(7, 1 << 30)) return;
     for (int l = 1; l <= 5; ++l) {
-        if (DuelIsOver()) return;
         MonsterSlot& m = MonsterAt(kOpponent, l);
         if (m.CardNumber == 0 || m.EffectCode != 732_fx) continue;
         if (m.FaceDown == 1) {

@@ -56,7 +56,7 @@ void PlayClosingCard(int i, const OppAction& action, const std::function<void()>
     const int card = OppHandCardAt(i);
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-    if (Duel().EffectNegated == 0 && !DuelIsOver() && effect) effect();
+    if (Duel().EffectNegated == 0 && effect) effect();
     // By its old position the card behind it would go instead, and this one would stay.
     OppHandCardToCemetery(i, card);
 }
@@ -93,7 +93,7 @@ int ReturnVictim() {
 }
 
 void ReturnToHandSetCards() {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         if (CountMonsters(kPlayer) == 0) return;
         const MagicTrapSlot& c = MagicTrapAt(kOpponent, z);
         if (!Occupied(c) || c.FaceDown != 1 || c.EffectCode != 767_fx) continue;
@@ -107,8 +107,7 @@ void ReturnToHandSetCards() {
         CheckTrapResponse(kPlayer, cardClass, 0);
         const bool negated = Duel().EffectNegated != 0;
         const bool answered = aimed.Stands() && TargetedResponses(kPlayer, victim);
-        if (!negated && !answered && aimed.Stands() && !DuelIsOver())
-            ReturnMonsterToHand(kPlayer, victim);
+        if (!negated && !answered && aimed.Stands()) ReturnMonsterToHand(kPlayer, victim);
         DestroyMagicTrap(kOpponent, z);
     }
 }
@@ -159,7 +158,6 @@ void FixedAttackCards() {
 void OppMainPhase1Closing() {
     for (auto step : {DefenseForAttack, ReturnToHandSetCards, DirectAttackCards, FixedAttackCards,
                       OppPositionPass}) {
-        if (DuelIsOver()) return;
         step();
     }
 }

@@ -19,7 +19,6 @@ inline int OppHandCode(int position) {
 template <std::size_t N>
 void RunMainPhase1Steps(void (*const (&steps)[N])()) {
     for (auto step : steps) {
-        if (DuelIsOver()) return;
         step();
     }
 }

@@ -45,7 +45,7 @@ bool WantsReverseSummon(int s) {
 }
 
 void ReverseSummons() {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kOpponent, s);
         if (!Occupied(m) || m.FaceDown != 1 || m.PositionChanged != 0 || m.PlacedNormally != 0)
             continue;
@@ -59,7 +59,7 @@ void ReverseSummons() {
         if (!turned.Stands()) continue;
         Announce(turned.card, "Your opponent Reverse Summons this Monster!", "Reverse Summon");
         RunReverseEffect(s);
-        if (!DuelIsOver() && turned.Stands()) OnSummonEffects(kOpponent, s, turned.card, 2);
+        if (turned.Stands()) OnSummonEffects(kOpponent, s, turned.card, 2);
     }
 }
 
@@ -76,7 +76,7 @@ bool FirstPassMayChange(int s) {
 
 // Defenders that beat the player's field attack; weak attackers of Level 2 or lower defend.
 void FirstPositionPass() {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kOpponent, s);
         if (!Occupied(m) || m.PlacedNormally != 0 || !FirstPassMayChange(s)) continue;
         if (m.Position == 1) {
@@ -88,7 +88,6 @@ void FirstPositionPass() {
                     // The board's field conditions can destroy a monster whose burn decides
                     // the duel.
                     RefreshBoard();
-                    if (DuelIsOver()) return;
                     Announce(m.CardNumber, "Your opponent Reverse Summons this card!",
                              "Reverse Summon");
                     RunReverseEffect(s);
@@ -144,7 +143,7 @@ bool OppPositionHeldByPlayer(int slot, Binding binding) {
 }
 
 void OppSelfFlips() {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kOpponent, s);
         if (!FaceUp(m) || m.EffectUsed != 0 ||
             !IsOneOf(m.EffectCode, {400_fx, 524_fx, 745_fx, 967_fx}))
@@ -158,7 +157,7 @@ void OppSelfFlips() {
 }
 
 void OppPositionPass() {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kOpponent, s);
         if (!Occupied(m) || m.PlacedNormally != 0 || m.PositionChanged != 0) continue;
         if (!PositionPassMayChange(s)) continue;
@@ -190,8 +189,8 @@ void OppPositionPass() {
 
 void OppMainPhase1TailFlips() {
     OppSelfFlips();
-    if (!DuelIsOver()) ReverseSummons();
-    if (!DuelIsOver()) FirstPositionPass();
+    ReverseSummons();
+    FirstPositionPass();
 }
 
 }  // namespace vantor

@@ -51,7 +51,7 @@ int TradeableMonster(const std::string& keyword) {
 // nothing from the empty position and blocks the step as it would anywhere else.
 void Step44TradeByKeyword() {
     ScanOppHand(1, ScanEnd::AfterAllPasses, EmptyPositions::Tried, [](int p) {
-        if (Blocked168() || DuelIsOver()) return false;
+        if (Blocked168()) return false;
         const int card = OppHandAt(p);
         if (card == 0 || Card(card).EffectCode != 855_fx) return false;
         const int k = TradeableMonster(Card(card).TextParam1);
@@ -61,7 +61,7 @@ void Step44TradeByKeyword() {
         OppHandCardToCemetery(p, card);
         DestroyMonsterByEffect(kOpponent, k, Cause::ByEffect);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
+        if (Duel().EffectNegated != 0) return true;
         if (FindFreeMonsterSlot(kOpponent) == 0) return true;
         InPile from{};
         if (const int h = FirstExactCopyInHand(kOpponent, named); h > 0) {
@@ -96,7 +96,7 @@ int NamedNearDeckTop(const CardRecord& c) {
 // in the trade by keyword.
 void Step45HalfLifeForDeckTop() {
     ScanOppHand(1, ScanEnd::AfterAllPasses, EmptyPositions::Tried, [](int p) {
-        if (Blocked168() || DuelIsOver()) return false;
+        if (Blocked168()) return false;
         DuelState& d = Duel();
         const int card = OppHandAt(p);
         if (card == 0) return false;
@@ -104,10 +104,9 @@ void Step45HalfLifeForDeckTop() {
         if (CountMonsters(kOpponent) >= 5 || c.EffectCode != 430_fx) return false;
         if (NamedNearDeckTop(c) == 0 || d.OppLP > 4000) return false;
         HalveLifePoints(kOpponent);
-        if (DuelIsOver()) return true;
         Announce(card, "Your opponent plays this card!", "Card Activation");
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        if (d.EffectNegated == 0 && !DuelIsOver()) {
+        if (d.EffectNegated == 0) {
             if (const int k = NamedNearDeckTop(c); k > 0) {
                 const int monster = d.OppDeck[k];
                 Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
@@ -125,7 +124,7 @@ void Step46ReplaceNamedMonster() {
     ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 32_fx) return false;
-        if (Blocked168() || DuelIsOver()) return false;
+        if (Blocked168()) return false;
         int zone = 0;
         for (int z = 5; z >= 1; --z) {
             if (MonsterAt(kOpponent, z).CardNumber == Card(card).Param1) zone = z;
@@ -134,7 +133,7 @@ void Step46ReplaceNamedMonster() {
         DestroyMonster(kOpponent, zone);
         // What the destruction set off may have moved the hand, or taken the card.
         const int at = WhereInHandNow(p, card);
-        if (DuelIsOver() || at == 0) return true;
+        if (at == 0) return true;
         oppPutMonsterOnField(at, 1, 0, 1);
         ShowOppHandDebug();
         return true;
@@ -175,7 +174,6 @@ void OfferSacrifices(const std::vector<int>& chosen) {
     std::vector<int> cards;
     for (int entry : chosen) cards.push_back(entry <= 5 ? 0 : OppHandAt(entry - 10));
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (DuelIsOver()) return;
         const int entry = chosen[i];
         if (entry <= 5) {
             const int card = MonsterAt(kOpponent, entry).CardNumber;
@@ -228,12 +226,12 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     Announce(card, "Your opponent plays this card!", "Magic Card");
     OppHandCardToCemetery(p, card);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-    if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
+    if (Duel().EffectNegated != 0) return true;
     const std::vector<int> chosen = RitualSacrifices(ritualMonster, need, 0);
     if (chosen.empty()) return true;
     OfferSacrifices(chosen);
     const int h = LastExactCopyInHand(ritualMonster);
-    if (DuelIsOver() || h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
+    if (h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
     TakeOutNow(ritualMonster, {kOpponent, PileKind::Hand, h});
     ritualMonster = PlaceMonster(kOpponent, ritualMonster,
                                  {.usesNormalSummon = true, .summonKind = kSummonRitual});
@@ -294,7 +292,7 @@ void Step49OneOfTwoNamedMonsters() {
         if (source.card == 0) return false;
         Announce(card, "Your opponent plays this card!", "Card Activation");
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        if (d.EffectNegated == 0 && !DuelIsOver()) {
+        if (d.EffectNegated == 0) {
             const bool fromHand = source.fromHand;
             const InPile from{kOpponent, fromHand ? PileKind::Hand : PileKind::Deck,
                               source.position};

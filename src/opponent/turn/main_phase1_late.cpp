@@ -107,7 +107,7 @@ void Step53DestroyStrongest() {
 // The repeat decision that follows is the turn's: it reads OpponentTurn.RepeatMainPhase1.
 void Step54DiscardsAndMonsterEffects() {
     oppForceDiscardCards();
-    if (!DuelIsOver()) oppMonsterEffects();
+    oppMonsterEffects();
 }
 
 int FirstEquipmentInCemetery() {
@@ -120,7 +120,7 @@ int FirstEquipmentInCemetery() {
 // The removed Equipment card goes to the Removed pile, as the player's card of the same effect
 // does, instead of leaving the game without a trace.
 void Step55RecycleEquipment() {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& z = MagicTrapAt(kOpponent, s);
         if (!FaceUp(z) || z.EffectCode != 684_fx) continue;
         const int position = FirstEquipmentInCemetery();
@@ -168,7 +168,6 @@ using LateStep = void (*)();
 
 void RunSteps(std::initializer_list<LateStep> steps) {
     for (LateStep step : steps) {
-        if (DuelIsOver()) return;
         step();
     }
 }
@@ -182,7 +181,7 @@ int OppHandCardAt(int position) {
 bool OppPlayAgainst(int position, const OppAction& action, int slot,
                     const std::function<void()>& effect) {
     const int card = OppHandCardAt(position);
-    if (DuelIsOver() || card == 0) return false;
+    if (card == 0) return false;
     const AimedMonster aimed = AimAt(kPlayer, slot);
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, action.kind, action.summonKind);

@@ -23,7 +23,6 @@ namespace {
 void ChangeHandCards(int code, int (*pick)()) {
     DuelState& d = Duel();
     for (int p = 1; p <= d.OppHandCount; ++p) {
-        if (DuelIsOver()) return;
         if (OppHandCode(p) != code) continue;
         const int n = pick();
         if (n <= 0) continue;
@@ -72,7 +71,7 @@ void Step3CemeteryRecycling() {
         if (c.Class != kClassMagic || c.Param1 >= Duel().OppLP) return false;
         OppPlay(p, {.title = "Magic Card"}, [&] {
             PayLifeCost(kOpponent, c.Param1);
-            if (!DuelIsOver()) ReturnCemeteryToDeck(kOpponent);
+            ReturnCemeteryToDeck(kOpponent);
         });
         return true;
     });
@@ -133,7 +132,6 @@ void Step5SetCards() {
 
 void Step6DeckExchangeTrap() {
     for (int z = 1; z <= 5; ++z) {
-        if (DuelIsOver()) return;
         const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (mt.CardNumber == 0 || mt.EffectCode != 334_fx) continue;
         if (Duel().OppCemeteryCount < mt.Param1 || mt.Param2 >= Duel().OppLP) continue;
@@ -206,7 +204,7 @@ int PiecesIn(const PileRef& pile) {
 // The piece nearest the bottom of the deck comes into the hand.
 void TakePieceFromDeck() {
     const int k = LastPieceIn(DeckPile(kOpponent));
-    if (k == 0 || DuelIsOver()) return;
+    if (k == 0) return;
     const int piece = Duel().OppDeck[k];
     Announce(piece, "Your opponent chooses this card.", "Effect");
     MoveCard(piece, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});

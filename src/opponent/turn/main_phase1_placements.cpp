@@ -144,7 +144,7 @@ void PlayRandomOutcomeCards() {
         Announce(card, kMagicCard.text, kMagicCard.title);
         OppHandCardToCemetery(i, card);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
+        if (Duel().EffectNegated != 0) return true;
         Announce(card, Card(card).Name + " draws one of ten outcomes!", "Effect");
         RandomOutcome();
         return true;
@@ -186,12 +186,11 @@ void PlayFieldCard() {
 
 void OppMainPhase1TailPlacements() {
     PlacePermanent(99_fx);
-    if (!DuelIsOver()) PlayRandomOutcomeCards();
+    PlayRandomOutcomeCards();
     for (int code : {105_fx, 112_fx, 126_fx, 494_fx, 209_fx}) {
-        if (DuelIsOver()) return;
         PlacePermanent(code);
     }
-    if (!DuelIsOver()) PlayFieldCard();
+    PlayFieldCard();
 }
 
 }  // namespace vantor

@@ -68,7 +68,6 @@ void Step14RevealPlayersMonsters() {
         if (!OppGateOpen(card)) return false;
         OppPlay(p, {.title = "Magic Card"}, [] {
             for (int z = 1; z <= 5; ++z) {
-                if (DuelIsOver()) return;
                 MonsterSlot& m = MonsterAt(kPlayer, z);
                 if (m.CardNumber == 0 || m.FaceDown != 1) continue;
                 m.FaceDown = 0;
@@ -91,7 +90,7 @@ void Step15DamageByMonsterCount() {
         const int toPlayer = players * c.Param1, toSelf = own * c.Param1;
         OppPlay(p, {.title = "Magic Card"}, [=] {
             InflictDamage(kPlayer, toPlayer, {.source = kOpponent});
-            if (!DuelIsOver()) InflictDamage(kOpponent, toSelf, {.source = kOpponent});
+            InflictDamage(kOpponent, toSelf, {.source = kOpponent});
         });
         AfterHandPlay();
         return true;
@@ -135,7 +134,7 @@ void Step16MonsterForThePlayer() {
             return false;
         }
         int made = 0;
-        for (int i = 0; i < c.Param1 && !DuelIsOver(); ++i) {
+        for (int i = 0; i < c.Param1; ++i) {
             const int z = NextPlayerSacrifice();
             if (z == 0) break;
             const int gone = MonsterAt(kPlayer, z).CardNumber;
@@ -143,7 +142,7 @@ void Step16MonsterForThePlayer() {
             DestroyMonster(kPlayer, z);
             if (MonsterAt(kPlayer, z).CardNumber != gone) ++made;
         }
-        if (made < c.Param1 || DuelIsOver() || FindFreeMonsterSlot(kPlayer) == 0) return false;
+        if (made < c.Param1 || FindFreeMonsterSlot(kPlayer) == 0) return false;
         // What the destroyed Sacrifices set off may have moved the hand, or taken the card.
         const int at = WhereInHandNow(p, card);
         if (at == 0) return true;
@@ -197,7 +196,7 @@ void Step18HalveAttack() {
 
 void Step19RemovalAndContinuousCards() {
     oppDestroyMagicTrapCards();
-    if (!DuelIsOver()) oppContinuousCards();
+    oppContinuousCards();
 }
 
 // The first of the player's monsters the card may target and whose position it would turn.
@@ -279,7 +278,7 @@ void Step21AttackToDefence() {
 
 void Step22HandAndControlCards() {
     oppForceDiscardCards();
-    if (!DuelIsOver()) oppControlCards();
+    oppControlCards();
 }
 
 constexpr void (*kRecoverySteps[])() = {

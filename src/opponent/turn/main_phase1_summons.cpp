@@ -84,7 +84,7 @@ void Step36CopiesOfItself() {
         }
         const int copies = c.Param1, self = c.Param2;
         OppPlay(p, kMonsterHandEffect, [copies, self] {
-            for (int i = 0; i < copies && !DuelIsOver(); ++i) {
+            for (int i = 0; i < copies; ++i) {
                 const int k = LastDeckCopy(self);
                 if (k == 0) return;
                 Announce(self, "Your opponent puts this card into his or her hand.", "Effect");
@@ -142,7 +142,6 @@ int RemovedMonstersToSummon() {
 void Step39RemovedMonstersBack() {
     DuelState& d = Duel();
     for (int s = 1; s <= 5; ++s) {
-        if (DuelIsOver()) return;
         MagicTrapSlot& mt = MagicTrapAt(kOpponent, s);
         if (mt.CardNumber == 0 || mt.FaceDown != 1 || mt.EffectCode != 870_fx) continue;
         if (!CanActivateCard(kOpponent, Card(mt.CardNumber).Class, s)) continue;
@@ -154,12 +153,11 @@ void Step39RemovedMonstersBack() {
         RefreshBoard(Redraw::MagicTrapZones);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
         PayLifeCost(kOpponent, half);
-        if (DuelIsOver()) return;
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (d.EffectNegated == 0) {
             for (int i = 0; i < n && FindFreeMonsterSlot(kOpponent) > 0; ++i) {
                 const int k = StrongestRemovedMonster();
-                if (k == 0 || DuelIsOver()) break;
+                if (k == 0) break;
                 const int monster = d.OppRemoved[k];
                 d.PendingEffect.ArmedCode = 870_fx;
                 Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
@@ -168,7 +166,7 @@ void Step39RemovedMonstersBack() {
                 d.PendingEffect.ArmedCode = 0;
             }
         }
-        if (!DuelIsOver()) DestroyMagicTrap(kOpponent, s);
+        DestroyMagicTrap(kOpponent, s);
     }
 }
 
@@ -223,7 +221,7 @@ void Step41SacrificeNamedMonster() {
         // What the destruction set off may have moved the hand.
         OppHandCardToCemetery(p, card);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        if (Duel().EffectNegated == 0 && !DuelIsOver()) SummonNamedFromDeckOrHand(named, 6);
+        if (Duel().EffectNegated == 0) SummonNamedFromDeckOrHand(named, 6);
         return true;
     });
 }
@@ -238,7 +236,7 @@ int OwnZonesWith(int card) {
 void SacrificeTwoAndOne(int first, int second) {
     int owedFirst = 2, owedSecond = 1;
     bool progress = true;
-    while ((owedFirst > 0 || owedSecond > 0) && progress && !DuelIsOver()) {
+    while ((owedFirst > 0 || owedSecond > 0) && progress) {
         progress = false;
         for (int z = 1; z <= 5; ++z) {
             const int monster = MonsterAt(kOpponent, z).CardNumber;
@@ -266,14 +264,14 @@ void Step42SacrificeTwoAndOne() {
         Announce(card, "Your opponent plays this card!", "Card Activation");
         OppHandCardToCemetery(p, card);
         SacrificeTwoAndOne(c.Param1, c.Param2);
-        if (!DuelIsOver()) resolveMTEffect(kOpponent, card, 0, 0, 0, 0);
+        resolveMTEffect(kOpponent, card, 0, 0, 0, 0);
         return true;
     });
 }
 
 void Step43RemovalCardsAgain() {
     oppDestroyMonsterCards();
-    if (!DuelIsOver()) oppDestroyMagicTrapCards();
+    oppDestroyMagicTrapCards();
 }
 
 constexpr void (*kSummonSteps[])() = {

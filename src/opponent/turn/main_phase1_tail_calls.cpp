@@ -25,10 +25,10 @@ namespace {
 
 void CallsInOrder() {
     oppSearchDeckCard();
-    if (!DuelIsOver()) oppSummonFromHand();
-    if (!DuelIsOver()) oppMonsterEffects();
-    if (!DuelIsOver()) oppContactFusionRemove(0);
-    if (!DuelIsOver()) oppContactFusionReturn(0);
+    oppSummonFromHand();
+    oppMonsterEffects();
+    oppContactFusionRemove(0);
+    oppContactFusionReturn(0);
 }
 
 // The own zone a Union monster may equip itself onto: face-up, carrying no Union card yet.
@@ -55,7 +55,7 @@ void UnionMove(int s, int t) {
 }
 
 void UnionMovesByCard() {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& u = MonsterAt(kOpponent, s);
         const int code = u.EffectCode;
         if (!FaceUp(u) || !(code == 412_fx || code == 413_fx || code == 435_fx || code == 436_fx ||
@@ -71,7 +71,7 @@ void UnionMovesByCard() {
 }
 
 void UnionMovesBySubType() {
-    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+    for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& u = MonsterAt(kOpponent, s);
         if (!FaceUp(u) || u.EffectCode != 885_fx) continue;
         for (int t = 1; t <= 5; ++t) {
@@ -93,7 +93,6 @@ void DiscardMonsterCards(int side) {
     for (int i = 1; i <= hand.Count(); ++i)
         if (hand[i] > 0 && Card(hand[i]).Class == kClassMonster) monsters.push_back(hand[i]);
     for (int card : monsters) {
-        if (DuelIsOver()) return;
         const int at = FirstExactCopyInHand(side, card);
         if (at == 0) continue;
         if (side == kOpponent) Announce(card, "Your opponent discards this card.", "Effect");
@@ -112,7 +111,7 @@ void DiscardAllMonsters() {
         Announce(card, "Your opponent plays this card!", "Card Play");
         OppHandCardToCemetery(i, card);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
+        if (Duel().EffectNegated != 0) return true;
         DiscardMonsterCards(kOpponent);
         DiscardMonsterCards(kPlayer);
         done = true;
@@ -132,7 +131,7 @@ void StartCountdown() {
         Announce(card, "Your opponent plays this card!", "Activation");
         PayLifeCost(kOpponent, r.Param1);
         CheckTrapResponse(kPlayer, r.Class, 0);
-        if (d.EffectNegated == 0 && !DuelIsOver()) {
+        if (d.EffectNegated == 0) {
             d.OppDelayedEffect[1] = 609_fx;
             d.OppDelayedEffect[2] = r.Param2;
         }
@@ -172,7 +171,6 @@ void ReversePick() {
 void OppMainPhase1TailCalls() {
     for (auto step : {CallsInOrder, UnionMovesByCard, UnionMovesBySubType, DiscardAllMonsters,
                       StartCountdown, ReversePick}) {
-        if (DuelIsOver()) return;
         step();
     }
 }

@@ -71,7 +71,6 @@ void DestroyWeakest() {
                 "Your " + CardName(MonsterAt(kPlayer, w.slot).CardNumber) + " is destroyed!";
             if (w.tied == 1) {
                 DestroyMonster(kPlayer, w.slot);
-                if (DuelIsOver()) return;
                 Announce(0, text, "Effect");
             } else {
                 Announce(0, text, "Effect");
@@ -84,7 +83,7 @@ void DestroyWeakest() {
 
 // A face-up one is announced again in every Main Phase 2.
 void TurnUpTraps() {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+    for (int z = 1; z <= 5; ++z) {
         MagicTrapSlot& c = MagicTrapAt(kOpponent, z);
         if (!Occupied(c) || Card(c.CardNumber).Class != kClassTrap || c.EffectCode != 65_fx ||
             c.TurnsInPlay <= 0)
@@ -131,7 +130,6 @@ void Place208() {
 void OppMainPhase2() {
     for (auto step : {OppSelfFlips, DestroyWeakest, OppCashInCounters, TurnUpTraps,
                       Place85WithThreeMonsters, Place208, OppPositionPass}) {
-        if (DuelIsOver()) return;
         step();
     }
 }

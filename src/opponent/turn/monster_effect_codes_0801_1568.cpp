@@ -28,7 +28,6 @@ void EveryCoveredMonster(MonsterEffectCall& c) {
         const MonsterSlot& m = Own(c);
         if (m.CardNumber != c.card || m.Param1 <= 0) return;  // the source left or changed
         if (m.MagicCounters >= DivideHalfToEven(p.CurrentAttack, m.Param1)) StartEffect(c, t);
-        if (DuelIsOver()) return;
     }
 }
 

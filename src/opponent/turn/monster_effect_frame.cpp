@@ -100,8 +100,6 @@ void oppMonsterEffects() {
         // What a use hands on to the next use of the same monster (by its identity).
         int handedBy = 0, nextTarget = 0, lastTarget = 0;
         for (int uses = 0;; ++uses) {
-            // A decided duel ends the look: no cost or damage after the last Life Point.
-            if (DuelIsOver()) return;
             const MonsterSlot& m = MonsterAt(kOpponent, j);
             if (!Examined(m)) break;
             const auto entry = Entries().For(kOpponent, m.EffectCode);

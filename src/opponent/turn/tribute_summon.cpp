@@ -167,7 +167,6 @@ bool Step6Sacrifices(TributeHandCall& c) {
         d.Summoning.SacrificeDefSum += slot.CurrentDefense;
         d.Summoning.LastSacrificedCard = slot.CardNumber;
         DestroyMonsterByEffect(kOpponent, c.list[k], Cause::SacrificeSummon);
-        if (DuelIsOver()) return true;  // what went with it decided the duel: the caller stops
     }
     return true;
 }
@@ -223,7 +222,6 @@ void oppTributeSummon() {
     d.Summoning.AltSummonFlag = 0;
     const int bound = d.OppHandCount;
     for (int i = 1; i <= bound; ++i) {
-        if (DuelIsOver()) return;
         TributeHandCall c;
         c.position = i;
         c.card = i <= d.OppHandCount ? d.OppHand[i] : 0;
@@ -237,7 +235,6 @@ void oppTributeSummon() {
         Step4MarkedMonsters(c);
         Step5WhetherToSummon(c);
         if (!c.ok || !Step6Sacrifices(c)) continue;
-        if (DuelIsOver()) return;
         // A Sacrifice's own trigger may have taken the card out of the hand already (a piece
         // reaching the Cemetery calls a card of its set onto the field).
         if (HandPositionNow(c) == 0) continue;

@@ -19,18 +19,16 @@ namespace {
 
 // The frame of one turn, extra turns included.
 struct OppTurnCall {
-    bool stop = false;       // the duel was decided: the call returns without the hand-back
     bool extraTurn = false;  // the field card gives the computer another turn
 };
 
 using TurnStep = void (*)(OppTurnCall&);
 
-void Step1DrawPhase(OppTurnCall& call) {
+void Step1DrawPhase(OppTurnCall&) {
     DuelState& d = Duel();
     d.OppPhase = Phase::Draw;
     d.PlayedCardValue = 0;
     oppDrawPhase();
-    call.stop = DuelIsOver();
 }
 
 void Step2StandbyPhase(OppTurnCall&) {
@@ -56,24 +54,20 @@ void Step3MainPhase1(OppTurnCall&) {
     DuelState& d = Duel();
     d.OppPhase = Phase::Main1;
     for (;;) {
-        if (DuelIsOver()) break;
         MainPhase1Pass();
-        if (d.OpponentTurn.RepeatMainPhase1 != -1 || DuelIsOver()) {
-            if (!DuelIsOver()) {
-                OppMainPhase1TailRemovals();
-                OppMainPhase1TailPlacements();
-                OppMainPhase1TailCalls();
-                OppMainPhase1TailFlips();
-            }
+        if (d.OpponentTurn.RepeatMainPhase1 != -1) {
+            OppMainPhase1TailRemovals();
+            OppMainPhase1TailPlacements();
+            OppMainPhase1TailCalls();
+            OppMainPhase1TailFlips();
             break;
         }
     }
     OppMainPhase1Closing();
 }
 
-void Step4BattlePhase(OppTurnCall& call) {
+void Step4BattlePhase(OppTurnCall&) {
     OppBattlePhase();
-    call.stop = DuelIsOver();
 }
 
 void Step5MainPhase2(OppTurnCall&) {
@@ -91,10 +85,6 @@ void Step6EndPhase(OppTurnCall& call) {
         OppDiscardCards(n);
         ShowOppHandDebug();
     }
-    if (DuelIsOver()) {
-        call.stop = true;
-        return;
-    }
     Announce(0, "End of your opponent's turn.", "End of Turn");
     const int field = d.FieldCard.CardNo;
     call.extraTurn = field > 0 && Card(field).EffectCode == 196_fx;
@@ -102,14 +92,13 @@ void Step6EndPhase(OppTurnCall& call) {
         Announce(0, "Your opponent takes an additional turn.", "Effect");
         DestroyMagicTrap(kOpponent, kFieldCardSlot);
         EndTurn(kOpponent);
-        if (!DuelIsOver()) EndTurnCells("the computer's additional turn");
+        EndTurnCells("the computer's additional turn");
         d.OppTurnCount += 1;
         BeginTurn(kOpponent);
     } else {
         d.OppPhase = Phase::None;
         EndTurn(kOpponent);
     }
-    call.stop = DuelIsOver();
 }
 
 constexpr TurnStep kTurnSteps[] = {Step1DrawPhase,   Step2StandbyPhase, Step3MainPhase1,
@@ -135,25 +124,21 @@ void runOpponentTurn() {
     DuelState& d = Duel();
     game().rng.Randomize();
     d.TurnSide = kOpponent;
-    if (DuelIsOver()) return;
     EnableDuelButtons(0);
     OppTurnCall call;
     do {
         call.extraTurn = false;
         for (TurnStep step : kTurnSteps) {
-            if (DuelIsOver()) return;
             step(call);
-            if (call.stop) return;
             ExpectPlayWaits("A step of the computer's turn");
         }
     } while (call.extraTurn);
-    if (DuelIsOver()) return;
     HandBack();
 }
 
 void OppSummonLoop() {
     int before = -1;
-    while (!DuelIsOver() && CountMonsters(kOpponent) != before) {
+    while (CountMonsters(kOpponent) != before) {
         before = CountMonsters(kOpponent);
         SortOppHand();
         oppSummonFromHand();

@@ -140,8 +140,7 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
              t.SetDeck(kOpponent, t.DefinePlainCards(740, 6));
          },
          [] { oppDrawAndDeckCards(); }},
-        {"the computer's 701 turned up to survive a burn",
-         [](T& t) { t.Turning924(701_fx); },
+        {"the computer's 701 turned up to survive a burn", [](T& t) { t.Turning924(701_fx); },
          [] { InflictDamage(kOpponent, 9000, {.source = kPlayer}); }},
         {"273 at the end of the turn, its price equal to the Life Points",
          [](T& t) {

@@ -217,7 +217,7 @@ TEST_F(PilesTest, FivePiecesInAHandWinTheDuel) {
     for (int n = 7; n <= 11; ++n) Define(n, "Piece " + std::to_string(n));
     for (int n = 7; n <= 10; ++n) AddCardToHand(kOpponent, n, Added::Quietly);
     EXPECT_EQ(d.DuelResult, 0);
-    AddCardToHand(kOpponent, 11, Added::Quietly);
+    ui.RunCommand([&] { AddCardToHand(kOpponent, 11, Added::Quietly); });
     EXPECT_EQ(d.DuelResult, 2);
 }
 

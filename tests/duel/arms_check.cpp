@@ -627,7 +627,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     const bool boardAfter = afterNegation && e.board && e.board->acting && e.board->arrange;
     boardAfterEarlier = boardAfter;
     try {
-        Arrange(e);
+        ui.RunCommand([&] { Arrange(e); });
         boardAfterEarlier = false;
     } catch (const std::exception& x) {
         boardAfterEarlier = false;
@@ -651,7 +651,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     playedHandId = out.playedId;
     if (afterNegation) {
         try {
-            PlayBefore(earlier, e);
+            ui.RunCommand([&] { PlayBefore(earlier, e); });
         } catch (const std::exception& x) {
             out.stopped = std::string("the negated play threw: ") + x.what();
             out.negationBroke = true;
@@ -744,7 +744,8 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     });
     if (idleArm) SetFxMutedArm(e.side, e.code);
     try {
-        enterHook ? enterHook(e) : Enter(e);
+        // A road that decides the duel ends there, as a person's command does.
+        ui.RunCommand([&] { enterHook ? enterHook(e) : Enter(e); });
     } catch (const ScriptStop& s) {
         out.stopped = s.what();
     } catch (const platform::HeadlessFailure& f) {

@@ -120,7 +120,7 @@ void ArmsCheck::TakeEarlierEnd(Reach r) {
     // Done pressed until the player's phase is reached.
     const auto toPhase = [&](int phase) {
         for (int i = 0; i < kMaxSteps && d.Phase != phase && !DuelIsOver(); ++i)
-            board.DoneButton_Click();
+            ui.RunCommand([&] { board.DoneButton_Click(); });
         if (!DuelIsOver() && d.Phase != phase)
             throw std::runtime_error("Done does not reach phase " + std::to_string(phase));
     };
@@ -128,7 +128,7 @@ void ArmsCheck::TakeEarlierEnd(Reach r) {
     const auto handOver = [&] {
         const int turns = d.OppTurnCount;
         for (int i = 0; i < kMaxSteps && d.OppTurnCount == turns && !DuelIsOver(); ++i)
-            board.DoneButton_Click();
+            ui.RunCommand([&] { board.DoneButton_Click(); });
         if (!DuelIsOver() && d.OppTurnCount == turns)
             throw std::runtime_error("the turn is not handed over");
     };
@@ -218,7 +218,7 @@ void ArmsCheck::TakeEarlierEnd(Reach r) {
                 show(beforeCards.refused);
                 PlayCardClick();
                 show(c.burn);
-                PlayCardClick();
+                ui.RunCommand([] { PlayCardClick(); });
                 if (!DuelIsOver()) throw std::runtime_error("the burn card did not win the duel");
                 if (endHook) endHook(r);
                 StartNextDuel();

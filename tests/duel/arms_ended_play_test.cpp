@@ -107,7 +107,8 @@ public:
         d.Phase = Phase::Main1;
         const auto press = [&](const char* name, const std::function<void()>& act) {
             ui.ClearRecords();
-            if (!DuelIsOver()) act();
+            // A press that decides the duel ends there, as a person's click does.
+            if (!DuelIsOver()) ui.RunCommand([&] { act(); });
             Pressed p{name, ui.BoxTexts(), d.PendingEffect.ArmedCode, Snapshot(0)};
             all.push_back(p);
         };
@@ -155,11 +156,18 @@ public:
         return false;
     }
 
+    // The arm's first click, as a command of its own: one that decides the duel ends there.
+    bool FirstClickOfCommand(const Entry& e) {
+        bool clicked = false;
+        ui.RunCommand([&] { clicked = FirstClick(e); });
+        return clicked;
+    }
+
     // The arm's first step on the roads where it may wait for a click; true when it waited and
     // was given up.
     bool EnterAndGiveUp(const Entry& e) {
         if (e.board && e.board->enter) return false;
-        if (!FirstClick(e)) return false;
+        if (!FirstClickOfCommand(e)) return false;
         if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return false;
         Board().cmdCancel_Click();
         return true;
@@ -172,9 +180,10 @@ public:
         if (e.board && e.board->enter) return false;
         d.Phase = Phase::Battle;
         d.PlayerTurnCount = 2;  // past the first turn, where no attack is declared
-        if (!FirstClick(e)) return false;
+        if (!FirstClickOfCommand(e)) return false;
         if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return false;
-        if (const int z = FirstZone(kPlayer, false); z > 0) OwnMonsterClick(z);
+        if (const int z = FirstZone(kPlayer, false); z > 0)
+            ui.RunCommand([z] { OwnMonsterClick(z); });
         if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) Board().cmdCancel_Click();
         return true;
     }
@@ -276,7 +285,7 @@ public:
             enterHook = [&](const Entry& x) {
                 const DuelState before = d;
                 if (end == End::Played) {
-                    Enter(x);
+                    ui.RunCommand([&] { Enter(x); });
                     // Still waiting where the road's clicks could not complete it: it ends as
                     // the player gives it up.
                     plainWaited = d.PendingEffect.ArmedCode != 0 && !DuelIsOver();
@@ -319,13 +328,13 @@ public:
                 // The first step answers the question or leaves the window; what it leaves
                 // waiting must be a click some click table completes, which the road's clicks
                 // then make.
-                if (!(x.board && x.board->enter) && FirstClick(x)) {
+                if (!(x.board && x.board->enter) && FirstClickOfCommand(x)) {
                     if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver() &&
                         !ClickCompletes(d.PendingEffect.ArmedCode))
                         waiting = d.PendingEffect.ArmedCode;
-                    ClickWhileArmed(x);
+                    ui.RunCommand([&] { ClickWhileArmed(x); });
                 } else {
-                    Enter(x);
+                    ui.RunCommand([&] { Enter(x); });
                 }
                 if (std::getenv("ARMS_TRACE"))
                     std::cout << "  " << p.Name() << ": armed " << d.PendingEffect.ArmedCode

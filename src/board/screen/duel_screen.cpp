@@ -342,9 +342,13 @@ void RefreshBoard(Redraw what) {
     // Only the outermost refresh runs the upkeep and lifts the guard: a refresh nested in the
     // upkeep must not start it again while a card it is removing still stands.
     if (state[0] == 0) {
-        state[0] = -1;
+        // Lowered however the upkeep ends, a duel it decides among them.
+        struct Upkeep {
+            int& guard;
+            explicit Upkeep(int& g) : guard(g) { guard = -1; }
+            ~Upkeep() { guard = 0; }
+        } upkeep(state[0]);
         CheckFieldConditions();
-        state[0] = 0;
     }
 
     BattleForm& b = Board();

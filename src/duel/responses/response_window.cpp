@@ -81,7 +81,10 @@ int& Negated() {
 class PlayWaitsAside {
 public:
     PlayWaitsAside() : armed_(std::exchange(Duel().PendingEffect.ArmedCode, 0)) {}
-    ~PlayWaitsAside() { Duel().PendingEffect.ArmedCode = armed_; }
+    // A duel decided meanwhile has reset the play's cells: nothing is put back on it.
+    ~PlayWaitsAside() {
+        if (std::uncaught_exceptions() == 0) Duel().PendingEffect.ArmedCode = armed_;
+    }
     PlayWaitsAside(const PlayWaitsAside&) = delete;
     PlayWaitsAside& operator=(const PlayWaitsAside&) = delete;
 
@@ -517,6 +520,8 @@ public:
     }
     ~WindowFrame() noexcept(false) {
         --gWindowDepth;
+        // A duel decided in the window has reset the play's cells: nothing is put back on it.
+        if (std::uncaught_exceptions() > 0) return;
         DuelState& d = Duel();
         if (nested_) d.ResponseEvent = event_;
         if (code_ != 0 && d.PendingEffect.ArmedCode == code_ && d.PlaySource == playSource_ &&
@@ -525,7 +530,7 @@ public:
             game().effects.PickResult2 = pick2_;
         }
 #if VANTOR_CHECK_CELLS
-        if (std::uncaught_exceptions() == 0) ExpectPlayAsItWas(opened_, "A response window");
+        ExpectPlayAsItWas(opened_, "A response window");
 #endif
     }
     WindowFrame(const WindowFrame&) = delete;

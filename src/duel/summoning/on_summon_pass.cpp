@@ -149,14 +149,10 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
                                if (Duel().PendingEffect.ArmedCode == 259_fx)
                                    Duel().PendingEffect.ArmedCode = 0;
                                // The trap became the monster (or went to the Cemetery when
-                               // negated): its zone is emptied, not destroyed. A duel decided
-                               // before the placement keeps it.
-                               if (!IsMonsterOnField(answering, card, 1)) {
-                                   ClearMagicTrapSlot(answering, k);
-                                   RefreshBoard(Redraw::MagicTrapZones);
-                                   return true;
-                               }
-                               return false;
+                               // negated): its zone is emptied, not destroyed.
+                               ClearMagicTrapSlot(answering, k);
+                               RefreshBoard(Redraw::MagicTrapZones);
+                               return true;
                            },
                    });
 }

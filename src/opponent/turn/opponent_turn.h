@@ -1,6 +1,7 @@
 #pragma once
 // The computer opponent's turn, phase by phase, and how its steps play a card. What the rules
 // ask of it from outside its turn is in duel/decisions.h.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,7 +99,10 @@ inline int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int position)> 
 class OppHandScan {
 public:
     OppHandScan() : scanned_(Duel().OpponentTurn.ScannedCard), outer_(scanned_) {}
-    ~OppHandScan() { scanned_ = outer_; }
+    // A duel decided in the scan has reset the turn's cells: nothing is put back on it.
+    ~OppHandScan() {
+        if (std::uncaught_exceptions() == 0) scanned_ = outer_;
+    }
     OppHandScan(const OppHandScan&) = delete;
     OppHandScan& operator=(const OppHandScan&) = delete;
     bool Try(int position, FunctionRef<bool(int position)> tryCard) {

@@ -302,14 +302,14 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     OpenBoard(kPlayer);
     ASSERT_EQ(ui.MusicPlayed.back(), "/music/21.MP3");
     Duel().OppLP = 0;
-    CheckDuelOver();
+    ui.RunCommand([] { CheckDuelOver(); });
     ASSERT_FALSE(board().Loaded());
     const auto duelTrack = std::find(ui.MusicPlayed.begin(), ui.MusicPlayed.end(), "/music/21.MP3");
     ASSERT_NE(duelTrack, ui.MusicPlayed.end());
     ASSERT_EQ(*(duelTrack + 1), "") << "the after-duel routine stops the music";
     ASSERT_EQ(ui.MusicPlayed.back(), "/music/07.MP3") << "and starts the area's";
 
-    // Effect procedures that ended the duel go on with their remaining steps and redraw.
+    // A redraw on the closed board (the game after the duel may ask for one) leaves it closed.
     const std::pair<const char*, void (*)()> redraws[] = {
         {"RefreshBoard", [] { RefreshBoard(Redraw::MagicTrapZones); }},
         {"RefreshMonsterZones", RefreshMonsterZones},
@@ -496,7 +496,7 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
     ui.MouseDown(b.picOppRemoved, kLeftButton);
     ASSERT_TRUE(removed.Loaded());
     d.OppLP = 0;
-    CheckDuelOver();
+    ui.RunCommand([] { CheckDuelOver(); });
     ASSERT_FALSE(board().Loaded());
     EXPECT_FALSE(removed.Loaded());
     EXPECT_FALSE(FormOf<DuelStatsForm>().Loaded());
@@ -512,7 +512,7 @@ TEST_F(DuelBoardTest, TheStatisticsOfADuelCloseWithItsBoard) {
     DuelStatsForm& stats = FormOf<DuelStatsForm>();
     ASSERT_EQ(stats.StatYourTurnCountPanel.Caption, "9");
     Duel().OppLP = 0;
-    CheckDuelOver();
+    ui.RunCommand([] { CheckDuelOver(); });
     ASSERT_FALSE(board().Loaded());
     EXPECT_FALSE(stats.Loaded());
 

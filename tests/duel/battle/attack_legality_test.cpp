@@ -23,7 +23,7 @@ TEST_F(AttackLegalityTest, ALifePointCostMustBeAffordableAndPayingToZeroEndsTheD
         EXPECT_EQ(PayAttackCost(1, 1, false), lifePoints >= 1000);
         EXPECT_EQ(d.PlayerLP, lifePoints);
         if (lifePoints < 1000) continue;
-        EXPECT_TRUE(PayAttackCost(1, 1, true));
+        ui.RunCommand([] { PayAttackCost(1, 1, true); });
         EXPECT_EQ(d.PlayerLP, 0);
         EXPECT_TRUE(DuelIsOver());
         EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);

@@ -104,7 +104,7 @@ public:
             gArms.clear();
             c.arrange(*this);
             for (int answer : c.answers) ui.QueueAnswer(answer);
-            OpponentMonsterAttack(1, c.target, c.direct);
+            ui.RunCommand([&] { OpponentMonsterAttack(1, c.target, c.direct); });
             EXPECT_EQ(TakeBoxes(), c.boxes);
             EXPECT_EQ(d.AttackResolving, 0);
             if (c.check) c.check(*this);

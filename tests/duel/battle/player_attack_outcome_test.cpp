@@ -557,7 +557,7 @@ TEST_F(PlayerAttackOutcomeTest, ADuelDecidedMidwayStopsTheAttack) {
     Att();
     Def(3, 0, 500, 1, 709_fx, {}, 1);
     d.PlayerLP = 1000;
-    PlayerMonsterAttack(1, {.slot = 3});
+    ui.RunCommand([] { PlayerMonsterAttack(1, {.slot = 3}); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(CountBoxes("This is your opponent's Monster."), 0);
     EXPECT_EQ(d.AttackResolving, 0);

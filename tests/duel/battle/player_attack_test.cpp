@@ -205,7 +205,7 @@ TEST_F(PlayerAttackTest, AnEmptiedTargetZoneIsNoDirectAttack) {
 TEST_F(PlayerAttackTest, ABattleThatEndsTheDuelEndsItOnce) {
     Attacker();
     d.OppLP = 1000;
-    PlayerMonsterAttack(1, {.direct = 1});
+    ui.RunCommand([] { PlayerMonsterAttack(1, {.direct = 1}); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_LE(d.OppLP, 0);
     EXPECT_EQ(CountBoxes("You have won the duel!"), 1);

@@ -302,7 +302,7 @@ TEST_F(ClickFrameTest, AClickThatDecidesTheDuelStopsThere) {
     PutNewMonster(kPlayer, 2, 900, 0).CurrentAttack = 1000;
     d.OppLP = 500;
     d.PendingEffect.ArmedCode = 81_fx;
-    OwnMonsterClick(2);
+    ui.RunCommand([] { OwnMonsterClick(2); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(d.PlayerLP, 8000);
     EXPECT_EQ(CountBoxes("You have won the duel!"), 1);

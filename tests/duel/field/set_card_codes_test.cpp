@@ -72,7 +72,7 @@ void RunClickCases(SetCardTest& t, const std::vector<ClickCase>& cases) {
         for (int answer : c.answers) t.ui.QueueAnswer(answer);
         // A Cemetery window is taken away without a choice.
         t.ui.OnModal("ShowDiscardForm", [](platform::Form& f) { f.Unload(); });
-        OwnMagicTrapClick(2);
+        t.ui.RunCommand([] { OwnMagicTrapClick(2); });
         t.ui.OnModal("ShowDiscardForm", nullptr);
         EXPECT_EQ(t.TakeBoxes(), c.boxes);
         EXPECT_EQ(t.d.PendingEffect.ArmedCode, c.codeAfter);

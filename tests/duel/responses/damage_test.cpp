@@ -63,12 +63,12 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     PutMagicTrap(kPlayer, 3, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     ui.QueueAnswer(vbYes);
-    InflictDamage(kPlayer, 3000, {.source = kOpponent});
+    platform::ui().RunCommand([&] { InflictDamage(kPlayer, 3000, {.source = kOpponent}); });
     EXPECT_EQ(Duel().PlayerLP, 8000 - 750);
     // The computer's halves without turning it face-up first.
     PutMagicTrap(kOpponent, 2, halver, {.faceDown = 1});
     ui.Boxes.clear();
-    InflictDamage(kOpponent, 7, {.source = kPlayer});
+    platform::ui().RunCommand([&] { InflictDamage(kOpponent, 7, {.source = kPlayer}); });
     EXPECT_EQ(Duel().OppLP, 8000 - 4);
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"Your opponent activates this card! | Card Activation"});
@@ -80,7 +80,7 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
         PutMagicTrap(kPlayer, 2, survivor, {.faceDown = 1});
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
-        InflictDamage(kPlayer, 3000, {.source = kOpponent});
+        platform::ui().RunCommand([&] { InflictDamage(kPlayer, 3000, {.source = kOpponent}); });
         // Only the first is offered; declining lets the damage through.
         EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card?");
         EXPECT_EQ(Duel().PlayerLP, answer == vbYes ? 1 : 0);
@@ -103,7 +103,7 @@ TEST_F(DamageTest, HalvedLifePointsRoundToEvenAndOneHalvesToALostDuel) {
         ClearBoard();
         Duel().TurnSide = kPlayer;
         LifePoints(c.side) = c.before;
-        HalveLifePoints(c.side);
+        platform::ui().RunCommand([&] { HalveLifePoints(c.side); });
         EXPECT_EQ(LifePoints(c.side), c.after);
         EXPECT_EQ(DuelIsOver(), c.over);
     }
@@ -115,7 +115,8 @@ TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
     PutMagicTrap(kPlayer, 1, survivor, {.faceDown = 1});
     PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
     Duel().PlayerLP = 1000;
-    InflictDamage(kPlayer, 33001, {.source = kOpponent});  // no question may be asked
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kPlayer, 33001, {.source = kOpponent}); });  // no question may be asked
     EXPECT_EQ(Duel().PlayerLP, -32000);
     EXPECT_EQ(Duel().DuelOver, 1);
 }
@@ -126,30 +127,31 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     // The player's set card: the computer loses instead.
     PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    InflictDamage(kPlayer, 1000, {.source = kOpponent});
+    platform::ui().RunCommand([&] { InflictDamage(kPlayer, 1000, {.source = kOpponent}); });
     EXPECT_EQ(Duel().PlayerLP, 8000);
     EXPECT_EQ(Duel().OppLP, 7000);
     EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
     // Battle damage is out of its reach, and a face-up 769 of the other side stops the set card.
     PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
-    InflictDamage(kPlayer, 1000, {.source = kOpponent, .unpreventable = true});
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kPlayer, 1000, {.source = kOpponent, .unpreventable = true}); });
     EXPECT_EQ(Duel().PlayerLP, 7000);
     PutMonster(kOpponent, 1, stopper);
-    InflictDamage(kPlayer, 1000, {.source = kOpponent});
+    platform::ui().RunCommand([&] { InflictDamage(kPlayer, 1000, {.source = kOpponent}); });
     EXPECT_EQ(Duel().PlayerLP, 6000);
     // ...but not the hand copy, offered on the own turn only and from positions 1-5 only.
     MagicTrapAt(kPlayer, 2) = MagicTrapSlot{};
     const int filler = Define(807, {});
     SetHand(kPlayer, {filler, filler, filler, filler, filler, bouncer});
-    InflictDamage(kPlayer, 1000, {.source = kOpponent});
+    platform::ui().RunCommand([&] { InflictDamage(kPlayer, 1000, {.source = kOpponent}); });
     EXPECT_EQ(Duel().PlayerLP, 5000);
     SetHand(kPlayer, {filler, bouncer});
     Duel().TurnSide = kOpponent;
-    InflictDamage(kPlayer, 1000, {.source = kOpponent});
+    platform::ui().RunCommand([&] { InflictDamage(kPlayer, 1000, {.source = kOpponent}); });
     EXPECT_EQ(Duel().PlayerLP, 4000);
     Duel().TurnSide = kPlayer;
     ui.QueueAnswer(vbYes);
-    InflictDamage(kPlayer, 1000, {.source = kOpponent});
+    platform::ui().RunCommand([&] { InflictDamage(kPlayer, 1000, {.source = kOpponent}); });
     EXPECT_EQ(Duel().PlayerLP, 4000);
     EXPECT_EQ(Duel().OppLP, 6000);
     EXPECT_EQ(Duel().PlayerHandCount, 1);
@@ -157,7 +159,7 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     // The computer's set card sends the damage to the player (its own 769 stops nothing).
     PutMagicTrap(kOpponent, 1, bouncer, {.faceDown = 1});
     ui.Boxes.clear();
-    InflictDamage(kOpponent, 500, {.source = kPlayer});
+    platform::ui().RunCommand([&] { InflictDamage(kOpponent, 500, {.source = kPlayer}); });
     EXPECT_EQ(Duel().OppLP, 6000);
     EXPECT_EQ(Duel().PlayerLP, 3500);
     ASSERT_FALSE(ui.Boxes.empty());
@@ -168,7 +170,7 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
     Duel().OppLP = -31500;
     ui.QueueAnswer(vbYes);
-    InflictDamage(kPlayer, 1000, {.source = kOpponent});
+    platform::ui().RunCommand([&] { InflictDamage(kPlayer, 1000, {.source = kOpponent}); });
     EXPECT_EQ(Duel().PlayerLP, 3500);
     EXPECT_EQ(Duel().OppLP, -32000);
 }

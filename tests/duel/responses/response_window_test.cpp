@@ -234,7 +234,7 @@ TEST_F(ResponseWindowTest, AnAnswerWhoseCostLosesTheDuelStopsThere) {
     PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
     d.PlayerLP = 1000;
     ui.QueueAnswer(vbYes);
-    CheckTrapResponse(kPlayer, 3, 0);
+    platform::ui().RunCommand([&] { CheckTrapResponse(kPlayer, 3, 0); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
     EXPECT_EQ(d.EffectNegated, 0) << "the closed board's play cells stay fresh";

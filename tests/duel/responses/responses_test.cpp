@@ -54,7 +54,8 @@ TEST_F(ResponsesTest, ShieldsAndNoDamageFlagMakeDamageZeroButNotUnpreventableOne
 
 TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
     Duel().PlayerLP = 100;
-    InflictDamage(kPlayer, 32500, {.source = kOpponent, .unpreventable = true});
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kPlayer, 32500, {.source = kOpponent, .unpreventable = true}); });
     EXPECT_EQ(Duel().PlayerLP, -32000);
     EXPECT_EQ(Duel().DuelOver, 1);
     EXPECT_EQ(game().profile.LossCount, 1);
@@ -69,7 +70,8 @@ TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
 }
 
 TEST_F(ResponsesTest, TheComputerLosesAtExactlyZero) {
-    InflictDamage(kOpponent, 8000, {.source = kPlayer, .unpreventable = true});
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kOpponent, 8000, {.source = kPlayer, .unpreventable = true}); });
     EXPECT_EQ(Duel().OppLP, 0);
     EXPECT_EQ(game().profile.WinCount, 1);
     ASSERT_FALSE(ui.Boxes.empty());

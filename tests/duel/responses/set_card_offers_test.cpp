@@ -300,14 +300,11 @@ TEST_F(SetCardOffersTest, AMonsterThatCameIntoTheDestroyedMonstersZoneStays) {
 TEST_F(SetCardOffersTest, NoLowLifeOfferOnceTheDuelIsDecided) {
     const int low = Define(600, {.cls = kClassTrap, .effect = 246_fx, .p1 = 8000});
     PutMagicTrap(kOpponent, 1, low, {.faceDown = 1});
-    // An area duel keeps no result once it is over; the decided duel still offers nothing.
-    d.DuelOver = 1;
-    d.DuelResult = kDuelRunning;
-    InflictDamage(kPlayer, 100, {.source = kOpponent});
-    EXPECT_EQ(MagicTrapAt(kOpponent, 1).FaceDown, 1);
-    d.DuelOver = 0;
-    InflictDamage(kPlayer, 100, {.source = kOpponent});
-    EXPECT_EQ(MagicTrapAt(kOpponent, 1).FaceDown, 0);
+    // Damage that decides the duel ends its road there: nothing is offered after it.
+    d.PlayerLP = 100;
+    ui.RunCommand([] { InflictDamage(kPlayer, 100, {.source = kOpponent}); });
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(CountBoxes("Your opponent activates a " + Card(low).Name + "!"), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
 #include "duel/field/opp_target_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
@@ -51,6 +52,16 @@ public:
         BurningBoundMonster(924_fx);
         PutMagicTrap(kOpponent, 2, Define(905, {.cls = kClassTrap, .effect = code, .p1 = p1}),
                      {.faceDown = 1});
+    }
+
+    // The board above with a 515 monster, staying while every face-up monster of its side is of
+    // its Main-Type, and beside it in zone 2 the computer's face-down monster of another
+    // Main-Type, of the code and Sub-Type: turned up, it destroys the 515 monster.
+    void Turning515(int code, int subType = 0) {
+        BurningBoundMonster(515_fx);
+        PutMonster(kOpponent, 2,
+                   Define(906, {.effect = code, .atk = 500, .subType = subType, .mainType = 2}),
+                   {.faceDown = 1, .turnsInPlay = 1});
     }
 
     // The boxes from the end box on, as "text | title".
@@ -142,6 +153,100 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
          [] { oppDrawAndDeckCards(); }},
         {"the computer's 701 turned up to survive a burn", [](T& t) { t.Turning924(701_fx); },
          [] { InflictDamage(kOpponent, 9000, {.source = kPlayer}); }},
+        {"the computer's 321 turned up to answer a Magic card that destroys Magic/Trap cards",
+         [](T& t) {
+             t.Turning924(321_fx);
+             // The player's Magic card is under way through its window: the close ends its play.
+             t.d.PendingEffect.ArmedCode = 19_fx;
+         },
+         [] { CheckTrapResponse(kOpponent, kRespondToMagic, 0); }},
+        {"the computer's 67 turned up as damage comes",
+         [](T& t) {
+             t.Turning924(67_fx, 300);
+             t.PutMonster(kPlayer, 1, t.Define(907, {.atk = 1000}));
+         },
+         [] { InflictDamage(kOpponent, 100, {.source = kPlayer}); }},
+        {"the computer's 615 turned up to answer the player's attack",
+         [](T& t) {
+             t.Turning924(615_fx);
+             t.d.TurnSide = kPlayer;
+             t.d.Phase = Phase::Battle;
+             t.PutMonster(kPlayer, 1, t.Define(907, {.atk = 2000}), {.turnsInPlay = 1});
+             t.d.Battle.AttackInProgress = 1;
+             t.d.Battle.DirectAttack = 0;
+         },
+         [] {
+             int target = 1;
+             OppDefenseTraps(kPlayer, 1, target);
+         }},
+        {"the computer's Set Trap turned up as the cost of its 1218 monster",
+         [](T& t) {
+             t.Turning924(0);
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             t.d.OppNormalSummoned = 1;
+             t.SetHand(
+                 kOpponent,
+                 {t.Define(907, {.effect = 1218_fx, .atk = 2500, .p1 = 1, .p2 = kClassTrap})});
+         },
+         [] { oppSummonFromHand(); }},
+        {"the computer's 874 turned up for the named monster in its hand",
+         [](T& t) {
+             t.Turning924(874_fx);
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             t.SetHand(kOpponent, {t.Define(907, {.effect = 865_fx, .atk = 1000})});
+         },
+         [] { OppMainPhase1CemeterySearch(); }},
+        {"the computer's 138 turned up against the player's counter to its 433, which finds "
+         "nothing",
+         [](T& t) {
+             t.Turning924(138_fx);
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             t.SetHand(
+                 kOpponent,
+                 {t.Define(907, {.cls = kClassMagic, .effect = 433_fx, .p1 = 11, .subKind = 4})});
+             t.SetDeck(kOpponent, {t.Define(908, {.atk = 1000})});
+             t.PutMagicTrap(kPlayer, 5, t.Define(909, {.cls = kClassTrap, .effect = 134_fx}),
+                            {.faceDown = 1});
+             t.ui.QueueAnswer(vbYes);
+         },
+         [] { oppSearchDeckCard(); }},
+        // A face-down monster of the computer turned up: the refresh destroys its 515 monster,
+        // which no longer shares the Main-Type of every face-up monster beside it.
+        {"the computer's 676 monster turned up to answer the player's Magic card",
+         [](T& t) { t.Turning515(676_fx); },
+         [] { CheckTrapResponse(kOpponent, kRespondToMagic, 0); }},
+        {"the computer's face-down monster turned up as the Sacrifice of its 1220 monster",
+         [](T& t) {
+             t.Turning515(0, 3);
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             t.d.OppNormalSummoned = 1;
+             t.SetHand(kOpponent,
+                       {t.Define(907, {.effect = 1220_fx, .atk = 2500, .p1 = 1, .p2 = 3})});
+         },
+         [] { oppSummonFromHand(); }},
+        {"the computer's face-down 732 monster Reverse Summoned in its Main Phase",
+         [](T& t) {
+             t.Turning515(732_fx);
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             t.SetHand(kOpponent, {t.Define(907, {.atk = 2500, .level = 7})});
+         },
+         [] { OppMainPhase1CemeterySearch(); }},
+        // The computer's gain burns: its 213 monster takes the player's last Life Points.
+        {"the computer's 66 turned up as damage comes, its gain burning with a 213 monster",
+         [](T& t) {
+             t.PutMonster(kOpponent, 1, t.Define(906, {.effect = 213_fx, .atk = 1000, .p1 = 500}),
+                          {.turnsInPlay = 1});
+             t.PutMagicTrap(kOpponent, 2,
+                            t.Define(905, {.cls = kClassTrap, .effect = 66_fx, .p1 = 300}),
+                            {.faceDown = 1});
+             t.d.PlayerLP = 500;
+         },
+         [] { InflictDamage(kOpponent, 100, {.source = kPlayer}); }},
         {"273 at the end of the turn, its price equal to the Life Points",
          [](T& t) {
              t.PutNewMonster(kPlayer, 1, 700, 273_fx, {.p2 = 500});
@@ -164,6 +269,7 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
             ADD_FAILURE() << e.what();
         }
         EXPECT_TRUE(DuelIsOver());
+        EXPECT_EQ(g.screen.RefreshState[0], 0) << "the board's upkeep guard is down again";
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0) << "the closed board's play cells stay fresh";
         const std::vector<std::string> after = FromEndBox(road.endBox);
         ASSERT_FALSE(after.empty()) << "the duel was decided";

@@ -18,14 +18,14 @@ using DrawTest = TurnFlowTest;
 
 TEST_F(DrawTest, ADeckHoldingExactlyTheCountIsDrawnEmptyWithoutALoss) {
     SetPile(DeckPile(1), {20, 21, 22});
-    DrawCards(1, 3);
+    platform::ui().RunCommand([&] { DrawCards(1, 3); });
     EXPECT_EQ(d.PlayerDeckCount, 0);
     EXPECT_EQ(d.PlayerHandCount, 3);
     EXPECT_EQ(d.PlayerHand[3], 22);
     EXPECT_FALSE(DuelIsOver());
-    DrawCards(1, 0);
+    platform::ui().RunCommand([&] { DrawCards(1, 0); });
     EXPECT_FALSE(DuelIsOver()) << "drawing nothing never loses";
-    DrawCards(1, 1);
+    platform::ui().RunCommand([&] { DrawCards(1, 1); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
     EXPECT_EQ(g.profile.LossCount, 1);

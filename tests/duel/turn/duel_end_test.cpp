@@ -44,7 +44,7 @@ TEST_F(DuelEndTest, LifePointsDecideTheDuel) {
         if (c.oppKept) PutMonster(2, 1, 61);
         d.PlayerLP = c.playerLP;
         d.OppLP = c.oppLP;
-        CheckDuelOver();
+        platform::ui().RunCommand([&] { CheckDuelOver(); });
         if (*c.box == 0) {
             EXPECT_TRUE(ui.Boxes.empty());
             EXPECT_FALSE(DuelIsOver());
@@ -67,24 +67,27 @@ TEST_F(DuelEndTest, AKeptPlayerBelowTheComputerPlaysOnUntilADeckRunsOut) {
     PutMonster(1, 1, 61);
     d.PlayerLP = -5000;
     d.OppLP = 500;
-    InflictDamage(kOpponent, 1500, {.source = kPlayer, .unpreventable = true});
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kOpponent, 1500, {.source = kPlayer, .unpreventable = true}); });
     EXPECT_EQ(d.OppLP, -1000);
     EXPECT_FALSE(DuelIsOver());
     EXPECT_TRUE(ui.Boxes.empty());
     d.OppDeckCount = 0;
-    DrawCards(kOpponent, 1);
+    platform::ui().RunCommand([&] { DrawCards(kOpponent, 1); });
     EXPECT_EQ(CountBoxes("You have won the duel!"), 1);
     EXPECT_EQ(g.profile.WinCount, 1);
 }
 
 TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
     d.PlayerLP = 500;
-    InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true});
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true}); });
     EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(d.DuelResult, 0);  // booked and cleared for the area window
-    InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true});
-    CheckDuelOver();
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true}); });
+    platform::ui().RunCommand([&] { CheckDuelOver(); });
     EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
     EXPECT_EQ(g.profile.LossCount, 1);
     EXPECT_EQ(g.profile.OppLosses[5], 1);
@@ -93,7 +96,8 @@ TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
 
 TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
     d.PlayerLP = 500;
-    InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true});
+    platform::ui().RunCommand(
+        [&] { InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true}); });
     ASSERT_TRUE(DuelIsOver());
     ASSERT_FALSE(FormOf<BattleForm>().Loaded());
     g.settings.MusicOn = 1;
@@ -101,7 +105,7 @@ TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
     d.Phase = Phase::Main1;
     ShowPhase();
     d.PlayerSkipDraws = 1;
-    PlayerDrawPhase();
+    platform::ui().RunCommand([&] { PlayerDrawPhase(); });
     EXPECT_FALSE(FormOf<BattleForm>().Loaded());
     EXPECT_EQ(ui.MusicPlayed.size(), tracks);  // the duel's music is not started again
 }
@@ -109,9 +113,9 @@ TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
 TEST_F(DuelEndTest, FivePiecesInOneHandWinAndBookWhenTheWindowCloses) {
     for (int piece = 7; piece <= 11; ++piece) DefineCard(piece, "Piece " + std::to_string(piece));
     SetPile(HandPile(1), {7, 8, 9, 9, 10});
-    CheckOmbrakWin(1);
+    platform::ui().RunCommand([&] { CheckOmbrakWin(1); });
     EXPECT_FALSE(DuelIsOver()) << "four different pieces, one of them twice";
-    AddCardToHand(kPlayer, 11, Added::Quietly);
+    platform::ui().RunCommand([&] { AddCardToHand(kPlayer, 11, Added::Quietly); });
     EXPECT_EQ(CountBoxes("OMBRAK HAS BEEN SUMMONED!  YOU WIN!"), 1);
     EXPECT_EQ(d.DuelResult, 1);
     EXPECT_EQ(g.profile.WinCount, 0) << "booked only when the window closes";
@@ -125,7 +129,7 @@ TEST_F(DuelEndTest, FivePiecesInOneHandWinAndBookWhenTheWindowCloses) {
 TEST_F(DuelEndTest, OpponentsFivePiecesShowTheBoxWithoutATitle) {
     for (int piece = 7; piece <= 11; ++piece) DefineCard(piece, "Piece " + std::to_string(piece));
     SetPile(HandPile(2), {11, 10, 9, 8, 7});
-    CheckOmbrakWin(2);
+    platform::ui().RunCommand([&] { CheckOmbrakWin(2); });
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "OMBRAK HAS BEEN SUMMONED!  YOUR OPPONENT WINS!");
     EXPECT_EQ(ui.Boxes[0].Title, "Vantor");
@@ -139,15 +143,15 @@ TEST_F(DuelEndTest, BoardWinNeedsAFaceUpHeadAndAllFourPlaces) {
         PutMagicTrap(1, place + 1, 62 + place, {.faceDown = place == 2 ? 1 : 0, .turnsInPlay = 0});
     }
     PutMagicTrap(1, 1, 62, {.faceDown = 1, .turnsInPlay = 0});
-    CheckBoardWin(1);
+    platform::ui().RunCommand([&] { CheckBoardWin(1); });
     EXPECT_FALSE(DuelIsOver()) << "the head card is face-down";
     d.PlayerMagicTraps[1].FaceDown = 0;
     const MagicTrapSlot place2 = d.PlayerMagicTraps[3];
     d.PlayerMagicTraps[3] = MagicTrapSlot{};
-    CheckBoardWin(1);
+    platform::ui().RunCommand([&] { CheckBoardWin(1); });
     EXPECT_FALSE(DuelIsOver()) << "place 2 missing";
     d.PlayerMagicTraps[3] = place2;
-    CheckBoardWin(1);
+    platform::ui().RunCommand([&] { CheckBoardWin(1); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_TRUE(ui.Boxes.front().Text == "You've gained 30 Duel Points!");
     EXPECT_EQ(g.profile.WinCount, 1);

@@ -80,7 +80,7 @@ TEST_F(OwnerCellsTest, NothingOfATurnWonMidwayReachesTheNextDuel) {
     d.AttackResolving = -1;
     d.Battle.AttackInProgress = 1;
     d.OppLP = 0;
-    CheckDuelOver();
+    platform::ui().RunCommand([&] { CheckDuelOver(); });
     ASSERT_EQ(CountBoxes("You have won the duel!"), 1);
 
     // The next duel is set up as the board's first activation sets it up.
@@ -96,7 +96,7 @@ TEST_F(OwnerCellsTest, NothingOfATurnWonMidwayReachesTheNextDuel) {
     d.CurrentIndex = 1;
     d.Phase = Phase::Main1;
     ui.ClearRecords();
-    PlayCardClick();
+    platform::ui().RunCommand([&] { PlayCardClick(); });
     EXPECT_EQ(SlotOf(kPlayer, 62), 0) << "summoned with no Sacrifice";
     EXPECT_EQ(d.PendingEffect.ArmedCode, 61_fx);
 }
@@ -145,7 +145,7 @@ TEST_F(OwnerCellsTest, ADepartureCountedInADuelWonInItsBatchPairsWithNothingLate
     PutMonster(kOpponent, 1, 63);
     PutMonster(kOpponent, 2, 64);
     d.OppLP = 1000;
-    ReverseEffects(kPlayer, 62, 186_fx, 0, 1, 62);
+    ui.RunCommand([] { ReverseEffects(kPlayer, 62, 186_fx, 0, 1, 62); });
     ASSERT_EQ(CountBoxes("You have won the duel!"), 1);
     ASSERT_EQ(SlotOf(kOpponent, 63), 0);
 
@@ -157,7 +157,7 @@ TEST_F(OwnerCellsTest, ADepartureCountedInADuelWonInItsBatchPairsWithNothingLate
     PutMonster(kOpponent, 1, 65);
     ui.ClearRecords();
     OfferSummonFromHandOrDeck(kOpponent, 866_fx, Pairs::Count);
-    DestroyMonster(kOpponent, 1);
+    platform::ui().RunCommand([&] { DestroyMonster(kOpponent, 1); });
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     EXPECT_EQ(SlotOf(kOpponent, 66), 0) << "an 864 called up by a pair of two duels";
     EXPECT_EQ(CountBoxes("Your opponent summons this card from his or her deck!"), 0);

@@ -442,10 +442,11 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
 
 TEST_F(EndTurnTest, MonsterCountdownWinsForItsSideOnly) {
     PutNewMonster(2, 1, 570, 1033_fx, {.p2 = 2}).TurnsInPlay = 1;
-    EndTurn(1);  // the player's turn: the opponent's monster does not count
+    platform::ui().RunCommand(
+        [&] { EndTurn(1); });  // the player's turn: the opponent's monster does not count
     EXPECT_EQ(d.DuelResult, 0);
     EXPECT_TRUE(ui.Boxes.empty());
-    EndTurn(2);
+    platform::ui().RunCommand([&] { EndTurn(2); });
     const Boxes want = {{"Your opponent's card's effect is triggered!", "Effect"},
                         {"Your opponent wins!", "Victory!"}};
     Boxes got;
@@ -593,7 +594,7 @@ TEST_F(EndTurnTest, TheFifthPieceWinsTheBoardForThePlayer) {
         PutNewMagicTrap(1, n + 1, 595 + n, 328_fx, {.p1 = n}, kClassMagic, 6);
     Define(599, "Last Verse", kClassMagic, 6, 328_fx).Param1 = 4;
     SetPile(DeckPile(1), {599});
-    EndTurnActivations(2);
+    ui.RunCommand([] { EndTurnActivations(2); });
     EXPECT_EQ(CountBoxes("Last Verse was played from your deck!"), 1);
     EXPECT_EQ(g.profile.WinCount, 1);
 }

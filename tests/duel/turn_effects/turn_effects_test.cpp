@@ -84,12 +84,12 @@ TEST_F(TurnEffectsTest, CountdownRunsAtEveryTurnEndAndWinsOnTheTurnItReachesZero
     Define(609, "Clock", kClassMagic);
     d.PlayerDelayedEffect[1] = 609_fx;
     d.PlayerDelayedEffect[2] = 3;
-    EndTurn(1);
+    platform::ui().RunCommand([&] { EndTurn(1); });
     EXPECT_EQ(Texts().back(), "There are 2 turns left in your countdown.");
-    EndTurn(2);  // the other side's turn counts as well
+    platform::ui().RunCommand([&] { EndTurn(2); });  // the other side's turn counts as well
     EXPECT_EQ(Texts().back(), "There is 1 turn left in your countdown.");
     EXPECT_EQ(d.DuelResult, 0);
-    EndTurn(1);
+    platform::ui().RunCommand([&] { EndTurn(1); });
     const auto t = Texts();
     auto win = std::find(t.begin(), t.end(), "You win!");
     ASSERT_NE(win, t.end());
@@ -102,7 +102,7 @@ TEST_F(TurnEffectsTest, CountdownRunsAtEveryTurnEndAndWinsOnTheTurnItReachesZero
 TEST_F(TurnEffectsTest, BothCountdownsAtZeroEndTheDuelOnceForTheOwnSide) {
     d.PlayerDelayedEffect[1] = d.OppDelayedEffect[1] = 609_fx;
     d.PlayerDelayedEffect[2] = d.OppDelayedEffect[2] = 1;
-    EndTurn(2);
+    platform::ui().RunCommand([&] { EndTurn(2); });
     int wins = 0;
     for (const auto& text : Texts()) wins += text == "You win!" || text == "Your opponent wins!";
     EXPECT_EQ(wins, 1);

@@ -190,7 +190,7 @@ TEST_F(ContinuousCardsTest, CountersAreCashedInAtFourOrWhenTheyEndTheDuel) {
         OwnCard(3, 700, 442_fx, {.p1 = 1000}).Param2 = row.counters;
         d.PlayerLP = row.playerLp;
         ui.ClearRecords();
-        oppContinuousCards();
+        platform::ui().RunCommand([&] { oppContinuousCards(); });
         EXPECT_EQ(TakeBoxes(), row.boxes);
         EXPECT_EQ(d.PlayerLP, row.lpAfter);
         EXPECT_EQ(DuelIsOver(), row.lpAfter <= 0);
@@ -236,7 +236,7 @@ TEST_F(ContinuousCardsTest, NothingActsOnceTheDamageHasEndedTheDuel) {
     OwnCard(2, 701, 442_fx, {.p1 = 1000}).Param2 = 4;
     SetHand(kOpponent, {Magic(710, 1254_fx)});
     d.PlayerLP = 3000;
-    oppContinuousCards();
+    platform::ui().RunCommand([&] { oppContinuousCards(); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(d.PlayerLP, -1000);
     EXPECT_EQ(CountBoxes("Your opponent uses this card!"), 1);

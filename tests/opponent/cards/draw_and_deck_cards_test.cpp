@@ -236,7 +236,7 @@ TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
 
 TEST_F(DrawAndDeckTest, ADrawFromAnEmptyDeckEndsTheDuelAndNothingFollows) {
     SetHand(kOpponent, {Magic(700, 628_fx, {.p1 = 0, .p2 = 1}), Magic(701, 628_fx, {.p2 = 1})});
-    oppDrawAndDeckCards();
+    platform::ui().RunCommand([&] { oppDrawAndDeckCards(); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(CountBoxes("Your opponent plays this card!"), 1);
 }

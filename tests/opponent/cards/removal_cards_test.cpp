@@ -331,8 +331,11 @@ TEST_F(RemovalCardsTest, NothingIsPlayedOnceTheDuelIsDecided) {
     Monster(kPlayer, 1, Beast(710, 1300, 0));
     Monster(kPlayer, 2, Beast(711, 1000, 0));
     d.PlayerLP = 1000;
-    oppDestroyMonsterCards();
-    oppDestroyMagicTrapCards();
+    // The first play decides the duel: its road ends there, and with it the computer's turn.
+    ui.RunCommand([] {
+        oppDestroyMonsterCards();
+        oppDestroyMagicTrapCards();
+    });
     EXPECT_TRUE(DuelIsOver());
     const Strings boxes = TakeBoxes();
     ASSERT_GE(boxes.size(), 2u);

@@ -390,7 +390,7 @@ TEST_F(SetAndBurnTest, HalfItsLifePointsIsPaidFirstAndCanEndTheDuel) {
     SetHand(kOpponent, {Magic(700, 689_fx), Magic(701, 443_fx, {.p2 = 8000, .p3 = 100})});
     d.OppLP = 5001;
     d.PlayerLP = 2500;
-    oppActivateSetCards();
+    platform::ui().RunCommand([&] { oppActivateSetCards(); });
     EXPECT_EQ(d.OppLP, 2501);
     EXPECT_EQ(d.PlayerLP, 0);
     EXPECT_TRUE(DuelIsOver());

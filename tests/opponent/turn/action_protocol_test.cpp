@@ -7,6 +7,7 @@
 #include "board/piles.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/turn/turn_flow.h"
 #include "opponent/turn/opponent_turn.h"
 #include "support/board_fixture.h"
 
@@ -152,38 +153,24 @@ TEST_F(ActionProtocolTest, ACostPaidFirstStaysPaidWhenNegated) {
     EXPECT_BOX("Your opponent plays this card!", "Card Activation");
 }
 
-TEST_F(ActionProtocolTest, NothingHappensOnceTheDuelIsDecided) {
+TEST_F(ActionProtocolTest, APlayThatDecidesTheDuelEndsTheScanAndItsTurn) {
     const int card = Magic(600);
-    PutNewMagicTrap(kOpponent, 3, 601, 2_fx, {}, kClassTrap, 8, 1);
-    for (int how : {0, 1}) {
-        SCOPED_TRACE(how);
-        SetHand(kOpponent, {card, card});
-        // Finishing a duel clears its result: the duel-over mark is what stays.
-        if (how == 0) d.DuelResult = kDuelWon;
-        if (how == 1) {
-            d.DuelResult = kDuelRunning;
-            d.DuelOver = 1;
-        }
-        ui.Boxes.clear();
-        int tried = 0;
-        EXPECT_EQ(ScanOppHand(2, ScanEnd::AfterAllPasses,
-                              [&](int) {
-                                  ++tried;
-                                  return true;
-                              }),
-                  0);
-        EXPECT_EQ(tried, 0);
-        EXPECT_FALSE(OppGateOpen(card));
-        EXPECT_FALSE(OppPlay(1, {}, {}));
-        EXPECT_EQ(OppPlace(1, {}), 0);
-        EXPECT_EQ(OppSet(1), 0);
-        EXPECT_FALSE(OppPlayCostFirst(1, 500, {}));
-        OppHandEffect(card, {});
-        OppUseSetCard(3, AfterUse::Destroyed, {});
-        EXPECT_TRUE(ui.Boxes.empty());
-        EXPECT_EQ(d.OppHandCount, 2);
-        EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 601);
-    }
+    SetHand(kOpponent, {card, card});
+    ui.Boxes.clear();
+    int tried = 0;
+    bool after = false;
+    ui.RunCommand([&] {
+        ScanOppHand(2, ScanEnd::AfterAllPasses, [&](int) {
+            ++tried;
+            PlayerLosesDuel();
+            return true;
+        });
+        after = true;
+    });
+    EXPECT_EQ(tried, 1) << "no card is tried after the decision";
+    EXPECT_FALSE(after) << "nothing of the computer's turn goes on";
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(d.OppHandCount, 2);
 }
 
 }  // namespace

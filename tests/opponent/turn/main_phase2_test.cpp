@@ -102,7 +102,7 @@ TEST_F(MainPhase2Test, Effect442FiresWhenItFinishesThePlayerOrAtFourCounters) {
 TEST_F(MainPhase2Test, Effect442Against2500LifePointsEndsTheDuel) {
     d.PlayerLP = 2500;
     PutMagicTrap(kOpponent, 2, Magic(760, 442_fx, {.p1 = 1000}, 6)).Param2 = 3;
-    OppMainPhase2();
+    platform::ui().RunCommand([&] { OppMainPhase2(); });
     Strings boxes = TakeBoxes();
     boxes.resize(3);  // the road out of the decided duel follows
     EXPECT_EQ(boxes,

@@ -12,6 +12,7 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_tables.h"
 #include "opponent/late_steps_fixture.h"
 #include "opponent/turn/opponent_tables.h"
@@ -547,8 +548,8 @@ TEST_F(OppMonsterEffectsTest, NothingActsOnceTheDuelIsDecided) {
     Own(1, 700, 620_fx);
     Own(2, 701, 714_fx, 1000).Param3 = 500;
     Theirs(1, 710, 3000);
-    gEffect = [](MonsterCall&) { vantor::Duel().DuelResult = kDuelWon; };
-    oppMonsterEffects();
+    gEffect = [](MonsterCall&) { PlayerWinsDuel(); };
+    ui.RunCommand([] { oppMonsterEffects(); });
     EXPECT_EQ(gRan, Strings{"620 0"});
     EXPECT_EQ(d.OppLP, 8000);
     EXPECT_EQ(d.PlayerBattleSkips, 0);

@@ -156,7 +156,7 @@ TEST_F(OpponentTurnTest, ADeckOutInTheDrawPhaseEndsTheCallAtOnce) {
     SetDeck(kOpponent, {});
     EnableDuelButtons(1);
     ui.ClearRecords();
-    runOpponentTurn();
+    platform::ui().RunCommand([&] { runOpponentTurn(); });
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(CountBoxes("You have won the duel!"), 1);
     EXPECT_EQ(CountBoxes("Your Turn."), 0);
@@ -182,7 +182,7 @@ TEST_F(OpponentTurnTest, AnAttackCostThatLosesTheDuelEndsTheBattlePhase) {
         if (c.defender) Defender(1, kPlain);
         d.OppLP = 1000;
         ui.ClearRecords();
-        Battle();
+        ui.RunCommand([&] { Battle(); });
         EXPECT_TRUE(DuelIsOver());
         EXPECT_EQ(CountBoxes("You have won the duel!"), 1);
         EXPECT_EQ(Attacks(), 0);

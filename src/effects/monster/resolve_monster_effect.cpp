@@ -80,9 +80,14 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
     } else {
         c.known = how.known;
     }
+    // A code armed as the resolution begins is the resolution's own when it names this effect
+    // (the click that completes it); any other is a play the resolution interrupted (a summon
+    // whose window destroyed this monster), whose code stays armed for it.
+    const int found = Duel().PendingEffect.ArmedCode;
     Resolve(c);
-    // Every way out disarms: a shared primitive may have read the code while the arm ran.
-    Duel().PendingEffect.ArmedCode = 0;
+    // Every way out disarms the arm's own code: a shared primitive may have read it while the
+    // arm ran.
+    Duel().PendingEffect.ArmedCode = found == c.code ? 0 : found;
     return r.EffectCode;
 }
 

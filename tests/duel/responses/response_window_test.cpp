@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
+#include "opponent/cards/card_plays.h"
 #include "state/game.h"
 #include "support/answer_chains.h"
 #include "support/board_fixture.h"
@@ -507,6 +510,73 @@ TEST_F(ResponseWindowTest, AWearingCopyThatCameInTheOtherSidesWindowPaysNothing)
         EXPECT_EQ(MonsterAt(side, 2).BaseAttack, 2800);
         EXPECT_EQ(MonsterAt(side, 2).BaseDefense, 2000);
         EXPECT_EQ(Cards(CemeteryPile(side)), std::vector<int>{wearing});
+    }
+}
+
+// A 548 revival waits on its summon's window with its code armed, so that the monster comes back
+// unable to attack. An answer there sends away a monster whose leaving resolves its own effect:
+// the resolution disarms its own code, not the revival's. The computer's 548 answered by the
+// player's 301 that sacrifices that monster (the summon negated), and either side's 548 whose
+// window takes the answering side's monster while the summon stands.
+TEST_F(ResponseWindowTest, AResolutionInASummonsWindowLeavesTheRevivalItsCode) {
+    static constexpr int kSweeper = 612;
+    struct Row {
+        const char* name;
+        int side;      // whose 548
+        bool counter;  // the player's 301 answers; else the window's answer destroys the monster
+    };
+    const Row rows[] = {
+        {"the computer's 548, the player's 301 sacrificing the monster", kOpponent, true},
+        {"the computer's 548, the player's monster destroyed in its window", kOpponent, false},
+        {"the player's 548, the computer's monster destroyed in its window", kPlayer, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        const int side = row.side, other = OtherSide(row.side);
+        const int played = Define(610, {.cls = kClassMagic, .effect = 548_fx, .name = "Rising"});
+        const int revived = Define(611, {.atk = 1200, .name = "Plain"});
+        const int sweeper = Define(kSweeper, {.effect = 1492_fx, .atk = 900, .name = "Sweeper"});
+        const int counter = Define(613, {.cls = kClassTrap, .effect = 301_fx});
+        SetHand(side, {played});
+        SetCemetery(side, {revived});
+        PutMonster(other, 1, sweeper);
+        d.Phase = d.OppPhase = Phase::Main1;
+        d.TurnSide = side;
+        d.CurrentIndex = 1;
+        if (row.counter) {
+            PutMagicTrap(kPlayer, 2, counter, {.faceDown = 1});
+            Yes(2);  // the 301; its Sacrifice
+        } else {
+            SetResponseWindowListener([](int responder, int kind, int summonKind) {
+                if (kind == kRespondToMonster && summonKind >= 0 &&
+                    MonsterAt(responder, 1).CardNumber == kSweeper)
+                    DestroyMonster(responder, 1);
+            });
+        }
+        Note();
+        ui.OnModal("ShowDiscardForm", [this](platform::Form& f) {
+            ui.Click(static_cast<ShowDiscardForm&>(f).CloseButton);  // the first card
+        });
+        try {
+            side == kOpponent ? oppMiscCards() : PlayCardClick();
+        } catch (const std::logic_error& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ui.OnModal("ShowDiscardForm", nullptr);
+        SetResponseWindowListener(nullptr);
+        EXPECT_EQ(MonsterAt(other, 1).CardNumber, 0) << "the monster did not leave";
+        if (row.counter) {
+            EXPECT_EQ(MonsterAt(side, 1).CardNumber, 0) << "the negated summon stands";
+            EXPECT_EQ(Cards(CemeteryPile(side)), (std::vector<int>{revived, played}));
+            EXPECT_EQ(Cards(CemeteryPile(other)), (std::vector<int>{sweeper, counter}));
+        } else {
+            EXPECT_EQ(MonsterAt(side, 1).CardNumber, revived);
+            EXPECT_EQ(MonsterAt(side, 1).CannotAttack, 1) << "the revival lost its code";
+            EXPECT_EQ(Cards(CemeteryPile(side)), (std::vector<int>{played}));
+        }
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0) << "the revival stays armed";
+        ExpectNoCardLost();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/zones.h"
@@ -227,13 +228,19 @@ TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
     }
 }
 
-TEST_F(MonsterEffectTest, AnArmlessResolutionDisarmsAfterTheWindow) {
-    PutNewMonster(kPlayer, 1, 810, 1390_fx);
-    d.PendingEffect.ArmedCode = 1014_fx;
-    ResolveMonsterEffect(kPlayer, 810, {.sourceSlot = 1});
-    EXPECT_TRUE(gRan.empty());
-    EXPECT_EQ(d.ResponseEvent, 1);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+// An armless resolution disarms its own code after the window; another play's code, armed
+// when the resolution began (a summon whose window sent this monster away), stays armed for it.
+TEST_F(MonsterEffectTest, AnArmlessResolutionDisarmsItsOwnCodeAfterTheWindow) {
+    for (const auto& [armed, after] : {std::pair{1390_fx, 0}, std::pair{1014_fx, 1014_fx}}) {
+        SCOPED_TRACE(armed);
+        Fresh();
+        PutNewMonster(kPlayer, 1, 810, 1390_fx);
+        d.PendingEffect.ArmedCode = armed;
+        ResolveMonsterEffect(kPlayer, 810, {.sourceSlot = 1});
+        EXPECT_TRUE(gRan.empty());
+        EXPECT_EQ(d.ResponseEvent, 1);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, after);
+    }
 }
 
 }  // namespace

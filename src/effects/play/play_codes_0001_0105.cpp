@@ -323,7 +323,9 @@ void SummonWithRequiredCard(PlayCall& c) {
     }
     LeaveEarly(c);
     DuelState& d = Duel();
-    d.CurrentIndex = 1;
+    // Only a card that left the hand moves the hand's cards up; one from a zone leaves the
+    // card on show alone.
+    if (c.handIndex > 0) d.CurrentIndex = 1;
     const auto inHand = [&] {
         return FindInHand(kPlayer, c.param1) > 0 || FindInHand(kPlayer, c.param2) > 0;
     };

@@ -290,6 +290,19 @@ TEST_F(PlayArms1To105, Summons) {
              EXPECT_EQ(t.armedAfter, 0);
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
+        {"16 from its zone keeps the hand card on show",
+         [](PlayArmTest& t) {
+             t.Hand({t.Monster(310, "Ox"), t.Monster(311, "Elk")}, 2);
+             t.SetInZone(1, t.Magic(300, 16_fx, {.p1 = 340, .p2 = 341}));
+             t.PutMonster(kPlayer, 1, t.Monster(340, "Key"));
+         },
+         {"You have no legal cards in your hand or deck. | Can't"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.armedAfter, 0);
+             EXPECT_EQ(t.d.CurrentIndex, 2);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{310, 311}));
+         }},
         {"70 with two cards puts the other into play",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 70_fx, {.p1 = 1000}, "Wheel of Chance"), t.Monster(310, "Ox")});

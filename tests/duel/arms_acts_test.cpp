@@ -39,7 +39,8 @@ public:
     // Plays the roads' entries of the side; an arm's entries on a road stop at the first that
     // acts, its fallback entries play only while it acted on no road.
     void PlayRoads(int side, std::map<Road, RoadActs>& byRoad, std::set<int>& dispatched,
-                   std::set<int>& acted, std::map<int, std::string>& howActed) {
+                   std::set<int>& acted, std::map<int, std::string>& howActed,
+                   std::map<int, std::string>& refused) {
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
         // ARMS_CODES=503,865 plays those codes only (a look at a few arms).
         std::set<int> only;
@@ -61,11 +62,12 @@ public:
                         if (!plain.heard && !plain.answered) continue;
                         r.dispatched.insert(code);
                         dispatched.insert(code);
-                        std::string how;
+                        std::string how, refusal;
                         if (plain.stopped.empty() || plain.summonMade)
-                            how = ActedOn(e, plain);
-                        else
-                            how = "";
+                            how = ActedOn(e, plain, &refusal);
+                        if (!refusal.empty() && !refused.count(code))
+                            refused[code] = RoadName(road) + std::string(", card ") +
+                                            std::to_string(e.card) + ": \"" + refusal + "\"";
                         if (trace)
                             std::cout << "  " << RoadName(road) << " " << SideName(side) << " "
                                       << code << " card " << e.card << " v" << e.variant
@@ -77,7 +79,8 @@ public:
                         if (how.empty()) {
                             if (!r.idle.count(code))
                                 r.idle[code] =
-                                    !plain.stopped.empty() ? "stops: " + plain.stopped
+                                    !refusal.empty()         ? "only refused: \"" + refusal + "\""
+                                    : !plain.stopped.empty() ? "stops: " + plain.stopped
                                     : plain.firstBox.empty()
                                         ? std::string("no box of its own, the duel as with it idle")
                                         : "the boxes and duel as with it idle (first box \"" +
@@ -104,11 +107,12 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
     const ArmUniverse& arms = Arms();
     size_t all = 0, entered = 0, actedAll = 0;
     std::map<std::string, std::vector<std::string>> idleByReason;
+    std::vector<std::string> onlyRefused;
     for (const int side : {GetParam()}) {
         std::map<Road, RoadActs> byRoad;
         std::set<int> dispatched, acted;
-        std::map<int, std::string> howActed;
-        PlayRoads(side, byRoad, dispatched, acted, howActed);
+        std::map<int, std::string> howActed, refused;
+        PlayRoads(side, byRoad, dispatched, acted, howActed, refused);
         for (Road road : AllRoads()) {
             const RoadActs& r = byRoad[road];
             if (r.dispatched.empty()) continue;
@@ -133,6 +137,11 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
                               << howActed[code] << "\n";
                 continue;
             }
+            if (const auto r = refused.find(code); r != refused.end()) {
+                onlyRefused.push_back(SideName(side) + " " + std::to_string(code) + ", " +
+                                      r->second);
+                continue;
+            }
             std::string why = NoEntryReason(side, code, tables);
             if (why.empty())
                 why = dispatched.count(code) ? "dispatched, idle on every road"
@@ -155,6 +164,9 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
         for (const auto& n : names) std::cout << " " << n;
         std::cout << "\n";
     }
+    // The arms that showed a refusal of their own and nothing else on every road and board.
+    std::cout << "arms that only refused " << onlyRefused.size() << whose << "\n";
+    for (const std::string& n : onlyRefused) std::cout << "  only refused, " << n << "\n";
     // At least this many arms of the side act (1430 of both); a change that leaves more of them
     // idle fails.
     EXPECT_GE(actedAll, GetParam() == kPlayer ? kPlayerArmsActing : kComputerArmsActing);

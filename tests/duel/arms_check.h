@@ -406,8 +406,10 @@ public:
     // Set while Arrange leaves out the entry's own board, laid after an earlier road instead.
     bool boardAfterEarlier = false;
     // How the plain run differs from the same run with the arm idle: "" when it does not (the
-    // arm was dispatched and did nothing), else the first box, cell or pile it changed.
-    std::string ActedOn(const Entry& e, const Outcome& plain);
+    // arm was dispatched and did nothing), else the first box, cell or pile it changed. An arm
+    // whose first box of its own is a refusal ("You can't ...", "There are no ...") and that
+    // changes nothing else did not act either: `refusal`, when given, gets that box's text.
+    std::string ActedOn(const Entry& e, const Outcome& plain, std::string* refusal = nullptr);
 };
 
 }  // namespace vantor::testing

@@ -152,7 +152,7 @@ void SellSingleForm::Search() {
     // From the card after the shown one round to the shown card itself.
     for (int k = 1; k <= kCardCount; ++k) {
         const int card = (position_ + k - 1) % kCardCount + 1;
-        if (Owned()[card] > 0 && Upper(Card(card).Name).find(wanted) != std::string::npos) {
+        if (Owned()[card] != 0 && Upper(Card(card).Name).find(wanted) != std::string::npos) {
             position_ = card;
             ShowSellCard(position_);
             return;

@@ -179,7 +179,7 @@ void BuyPackForm::LayOut() {
     for (int n = 1; n <= kPackSlots; ++n) {
         PackPlace& place = Place(n);
         const PackKind* pack = PackAt(shop_, n);
-        const bool shown = pack && level >= pack->minLevel;
+        const bool shown = pack && (pack->minLevel == 0 || level >= pack->minLevel);
         place.NamePanel.Visible = place.Picture.Visible = place.PricePanel.Visible = shown;
         place.NamePanel.Caption = place.PricePanel.Caption = place.PricePanel.ToolTipText = "";
         place.Picture.Picture.clear();

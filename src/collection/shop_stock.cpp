@@ -68,16 +68,16 @@ const SpecialSet kSpecialSets[2][20] = {
 
 const PackKind kPacks[2][kPackSlotsUsed] = {
     {
-        {"Pack One", "pack_a.jpg", 1, 1},
-        {"Pack Two", "pack_b.jpg", 2, 1},
-        {"Pack Three", "pack_c.jpg", 3, 1},
+        {"Pack One", "pack_a.jpg", 1, 0},
+        {"Pack Two", "pack_b.jpg", 2, 0},
+        {"Pack Three", "pack_c.jpg", 3, 0},
         {"Pack Six", "", 6, 4},
         {"Pack Eleven", "", 11, 5},
     },
     {
-        {"Pack Four", "pack_d.jpg", 4, 1},
-        {"Pack Five", "pack_e.jpg", 5, 1},
-        {"Pack Seven", "pack_f.jpg", 7, 1},
+        {"Pack Four", "pack_d.jpg", 4, 0},
+        {"Pack Five", "pack_e.jpg", 5, 0},
+        {"Pack Seven", "pack_f.jpg", 7, 0},
         {"Pack Twelve", "", 12, 4},
         {nullptr, nullptr, 0, 0},
     },

@@ -38,7 +38,7 @@ struct PackKind {
     const char* name;
     const char* picture;  // in the card-picture folder; "" none
     int set;              // the card set every card of the pack comes from
-    int minLevel;         // the duelist level from which the counter shows it
+    int minLevel;         // the duelist level from which the counter shows it; 0 always
 };
 // The pack at a place (1-6) of a shop's pack counter; nullptr where the shop has none.
 const PackKind* PackAt(int shop, int slot);

@@ -135,9 +135,11 @@ TEST_F(PackTest, TheCounterShowsThePacksOfTheShopAndLevel) {
         int shop, level;
         std::vector<std::string> names;
     } cases[] = {
+        {1, 0, {"Pack One", "Pack Two", "Pack Three"}},
         {1, 3, {"Pack One", "Pack Two", "Pack Three"}},
         {1, 4, {"Pack One", "Pack Two", "Pack Three", "Pack Six"}},
         {1, 5, {"Pack One", "Pack Two", "Pack Three", "Pack Six", "Pack Eleven"}},
+        {2, 0, {"Pack Four", "Pack Five", "Pack Seven"}},
         {2, 3, {"Pack Four", "Pack Five", "Pack Seven"}},
         {2, 4, {"Pack Four", "Pack Five", "Pack Seven", "Pack Twelve"}},
         {2, 10, {"Pack Four", "Pack Five", "Pack Seven", "Pack Twelve"}},

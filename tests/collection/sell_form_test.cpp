@@ -241,6 +241,23 @@ TEST_F(SellFormTest, TheSearchFindsTheNextOwnedCardByPartOfItsName) {
     EXPECT_EQ(ui.InputDefaults.back(), "moth");
 }
 
+// The developer window can leave a count below nought; the search takes any count but nought,
+// where the arrows pass over it.
+TEST_F(SellFormTest, TheSearchFindsACardWhoseCountWasSetBelowNought) {
+    g.profile.OwnedCopies[20] = 1;
+    g.profile.OwnedCopies[1400] = -1;
+    g.cards[1400].Name = "Lantern Shade";
+    SellSingleForm& f = Open();
+    ASSERT_EQ(f.Position(), 20);
+    ui.QueueInput("shade");
+    ui.MouseDown(f.PictureBox, platform::kLeftButton);
+    EXPECT_EQ(f.Position(), 1400);
+    EXPECT_EQ(Shown(), Boxes{});
+    EXPECT_FALSE(f.SellButton.Enabled);
+    ui.Click(f.RightButton);
+    EXPECT_EQ(f.Position(), 20);
+}
+
 TEST_F(SellFormTest, TheRightButtonShowsTheCardsOwnRecord) {
     g.profile.OwnedCopies[77] = 1;
     SellSingleForm& f = Open();

@@ -82,15 +82,15 @@ TEST(ShopStock, ThePacksByShopAndPlace) {
         const char* picture;
         int set, minLevel;
     } cases[] = {
-        {1, 1, "Pack One", "pack_a.jpg", 1, 1},
-        {1, 2, "Pack Two", "pack_b.jpg", 2, 1},
-        {1, 3, "Pack Three", "pack_c.jpg", 3, 1},
+        {1, 1, "Pack One", "pack_a.jpg", 1, 0},
+        {1, 2, "Pack Two", "pack_b.jpg", 2, 0},
+        {1, 3, "Pack Three", "pack_c.jpg", 3, 0},
         {1, 4, "Pack Six", "", 6, 4},
         {1, 5, "Pack Eleven", "", 11, 5},
         {1, 6, nullptr, "", 0, 0},
-        {2, 1, "Pack Four", "pack_d.jpg", 4, 1},
-        {2, 2, "Pack Five", "pack_e.jpg", 5, 1},
-        {2, 3, "Pack Seven", "pack_f.jpg", 7, 1},
+        {2, 1, "Pack Four", "pack_d.jpg", 4, 0},
+        {2, 2, "Pack Five", "pack_e.jpg", 5, 0},
+        {2, 3, "Pack Seven", "pack_f.jpg", 7, 0},
         {2, 4, "Pack Twelve", "", 12, 4},
         {2, 5, nullptr, "", 0, 0},
         {2, 6, nullptr, "", 0, 0},

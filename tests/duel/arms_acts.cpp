@@ -3,6 +3,7 @@
 // duel or open other windows. An arm that returns at its first condition leaves both alike.
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "cards/effect_reach.h"
@@ -80,21 +81,29 @@ std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain, std::string
     idleArm = false;
     const std::string first = FirstDifference(plain, idle);
     if (first.empty()) return "";
-    // The first box the arm showed of its own is a refusal: its body ran only where the run goes
-    // on to show, open or leave something else the idle run does not, the refusals left out.
+    // The first box the arm showed of its own is a refusal: what differs after it (the played
+    // card kept in the hand, no window opened, the steps after the arm left out) is the refusal's
+    // doing, and the body ran only where the run goes on to show a box of its own, no refusal,
+    // that the idle run does not show.
     const size_t n = std::min(plain.boxTexts.size(), idle.boxTexts.size());
     size_t at = 0;
     while (at < n && plain.boxTexts[at] == idle.boxTexts[at]) ++at;
     if (at >= plain.boxTexts.size() || !IsRefusal(plain.boxTexts[at])) return first;
-    Outcome plainRest = plain, idleRest = idle;
-    for (Outcome* o : {&plainRest, &idleRest})
-        std::erase_if(o->boxTexts, [](const std::string& box) { return IsRefusal(box); });
-    const std::string rest = FirstDifference(plainRest, idleRest);
+    std::multiset<std::string> idleAfter(idle.boxTexts.begin() + static_cast<long>(at),
+                                         idle.boxTexts.end());
+    std::string rest;
+    for (size_t i = at + 1; i < plain.boxTexts.size() && rest.empty(); ++i) {
+        const std::string& box = plain.boxTexts[i];
+        if (const auto same = idleAfter.find(box); same != idleAfter.end())
+            idleAfter.erase(same);
+        else if (!IsRefusal(box))
+            rest = "box \"" + box + "\" after the refusal \"" + plain.boxTexts[at] + "\"";
+    }
     if (std::getenv("ARMS_REFUSALS"))
         std::cout << "  refusal " << (e.side == kPlayer ? "player " : "computer ") << e.code
                   << " card " << e.card << " on " << RoadName(e.road)
                   << (e.board ? " (a board)" : "") << ": \"" << plain.boxTexts[at] << "\""
-                  << (rest.empty() ? std::string(", nothing else") : ", then " + rest) << "\n";
+                  << (rest.empty() ? ", then " + first : ", then " + rest) << "\n";
     if (!rest.empty()) return rest;
     if (refusal) *refusal = plain.boxTexts[at];
     return "";

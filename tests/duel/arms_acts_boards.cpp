@@ -1029,6 +1029,8 @@ std::vector<ArmBoard> OneCardArmBoards() {
          2074},
         {Road::OppHandBlock, kOpponent, 568_fx, &CountersToSpend, &ComputersDestroyMonsterCards,
          1008},
+        // The computer's monster clears the field card it names, its own.
+        {Road::ComputerEffects, kOpponent, 753_fx, &NamedFieldCard},
     };
 }
 

@@ -112,6 +112,7 @@ std::string CardFactReason(int side, int code);
 std::vector<ArmBoard> PickArmBoards();    // arms_boards_picks.cpp: pick windows and clicks
 std::vector<ArmBoard> BattleArmBoards();  // arms_boards_battles.cpp: battles and monster effects
 std::vector<ArmBoard> ActingArmBoards();  // arms_acts_boards.cpp: boards on which idle arms act
+std::vector<ArmBoard> KinArmBoards();     // arms_acts_boards_kin.cpp: the cards an arm names
 
 // What a mover does at its box.
 enum class Mover {

@@ -15,7 +15,8 @@ namespace vantor::testing {
 const std::vector<ArmBoard>& ArmBoards() {
     static const std::vector<ArmBoard> boards = [] {
         std::vector<ArmBoard> all;
-        for (auto* part : {&CardArmBoards, &PickArmBoards, &BattleArmBoards, &ActingArmBoards})
+        for (auto* part :
+             {&CardArmBoards, &PickArmBoards, &BattleArmBoards, &ActingArmBoards, &KinArmBoards})
             for (const ArmBoard& b : part()) all.push_back(b);
         return all;
     }();

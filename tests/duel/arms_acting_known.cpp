@@ -3,8 +3,8 @@
 // the played card in the hand and after a negated play: keyed as the rows of arms_check_known.cpp
 // and arms_window_known.cpp are, the road's name after "an acting board: ", so that no row of an
 // acting board is taken for one of the plain board. Each row names its rule (kActingRules), read
-// against its card's own rule. The arms in kActingNotRead are played on their acting boards only
-// with ARMS_ACTING=1, which prints their differences as "not read".
+// against its card's own rule. The arms ActingArmsNotRead names are played on their acting boards
+// only with ARMS_ACTING=1, which prints their differences as "not read".
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -16,6 +16,7 @@ namespace {
 
 // clang-format off
 constexpr ListedRule kActingRules[] = {
+    {"computer s 606 as 300", "The computer's 606 is played as its 300 is, once its keyword stands face up on its own field: it opens its response window after its box and then takes the strongest of the player's monsters that stand then, the newcomers among them (with every one gone it takes none, and the card is spent without effect); it announces the monster it takes right before taking it, with no window between, so no duel reaches a move at that box; a copy of the card brought into its zone in the window of the taken monster's arrival is bound to no monster: the card played left before it bound, so it takes nothing, the monster stays with the player and the board's check of bound cards destroys the copy."},
     {"box decides duel", "The move comes at the box that decides the duel (\"You have lost the duel!\", \"You have won the duel!\"): nothing answers after it, and the closed duel's field is cleared, the newcomers with it."},
     {"every monster at resolution", "The card acts at its resolution, after its response window, on every monster that stands then (of a side, a kind or a face), the newcomers among them: the computer's 279 tosses a coin for each of its own monsters and then each of the player's, destroying on heads; 290 weakens every monster of the attacking side and turns it face up in attack position; 336 destroys every monster of the other side; 1004 destroys every face-up monster of the attacking side and burns their summed ATK (its Sacrifice, a monster of the card it names, is asked for zone by zone after the move by the player, and found by the computer in its first zone holding it after its discards); the computer's 4 destroys by its mass destruction every monster of both sides or of the player's (by its Param1), 790 every monster of the player's, 626 and 696 every monster and Magic/Trap card of the player's; 719 weakens every face-up monster of both sides and 720 raises the computer's own; 717 destroys the player's first face-up monster as it stands then; 1058 destroys every monster of the other side; the computer's 381 destroys every monster of the player's, 524 returns them all to the hand, and 1281 destroys every monster not named with its keyword."},
     {"every card at resolution", "The computer's card acts at its resolution, after its response window, on every card that stands then, the newcomers among them: 627 destroys every monster of the player's and then every one of its own; 309 doubles every face-up monster of its side; 912 destroys every Magic/Trap card of the player's and then of its own, its own zone among them (the card Set in its place in the window goes with the rest)."},
@@ -54,6 +55,15 @@ constexpr ListedRule kActingRules[] = {
 };
 
 constexpr PlacedRow kActingKnown[] = {
+    {"computer s 606 as 300", "an acting board: the computer's card play", "copy", 2, 606, 1, "at box 1 (\"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 0 stands there"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "copy", 2, 606, 2, "at box 2 (\"Your opponent gains control of your Grave Heathmourn!\"): player zone 2: the newcomer 520 left, 0 stands there"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "window Magic/Trap copy", 2, 606, 3, "at window 3 (after \"Your opponent gains control of your Grave Heathmourn!\"): computer Magic/Trap zone 1: the newcomer 1051 left, 0 stands there | spends played (Gleaming Ruin of Zelth)"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "window alone", 2, 606, 1, "at window 1 (after \"Your opponent plays this card!\"): player zone 2 alone: player zone 2: the newcomer 56 left, 0 stands there"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "window copy", 2, 606, 1, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 0 stands there"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "window emptied", 2, 606, 1, "at window 1 (after \"Your opponent plays this card!\"): spends played (Gleaming Ruin of Zelth)"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "window", 2, 606, 1, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 0 stands there"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "zone", 2, 606, 1, "at box 1 (\"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 0 stands there"},
+    {"computer s 606 as 300", "an acting board: the computer's card play", "zone", 2, 606, 2, "at box 2 (\"Your opponent gains control of your Grave Heathmourn!\"): player zone 2: the newcomer 83 left, 0 stands there"},
     {"question after move", "an acting board: a monster summoned from the hand", "copy", 1, 141, 1, "at box 1 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 1 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 1 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 1 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 1 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 1 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
     {"question after move", "an acting board: a monster summoned from the hand", "copy", 1, 141, 2, "at box 2 (\"You still have 1 monsters left to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 2 (\"You still have 1 monsters left to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 2 (\"You still have 1 monsters left to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 2 (\"You still have 1 monsters left to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 2 (\"You still have 1 monsters left to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 2 (\"You still have 1 monsters left to sacrifice.\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
     {"question after move", "an acting board: a monster summoned from the hand", "copy", 1, 141, 3, "at box 3 (\"Would you like to sacrifice the selected monsters?\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 3 (\"Would you like to sacrifice the selected monsters?\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 3 (\"Would you like to sacrifice the selected monsters?\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 3 (\"Would you like to sacrifice the selected monsters?\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 3 (\"Would you like to sacrifice the selected monsters?\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there || at box 3 (\"Would you like to sacrifice the selected monsters?\"): player zone 1: the newcomer 519 left, 392 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
@@ -731,10 +741,6 @@ constexpr PlacedRow kActingKnown[] = {
     {"box decides duel", "an acting board: the player's attack", "zone", 2, 1554, 4, "at box 4 (\"You have won the duel!\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | computer zone 3: the newcomer 93 left, 0 stands there | computer zone 5: the newcomer 95 left, 0 stands there || at box 4 (\"You have lost the duel!\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | computer zone 3: the newcomer 93 left, 0 stands there | computer zone 5: the newcomer 95 left, 0 stands there"},
 };
 
-// The arms (side, code) whose acting boards' differences nobody has read yet.
-constexpr std::pair<int, int> kActingNotRead[] = {
-    {2, 606},
-};
 // clang-format on
 
 }  // namespace
@@ -745,8 +751,8 @@ const std::map<PlacedKey, PlacedRow>& ActingDifferences() {
 }
 
 const std::set<std::pair<int, int>>& ActingArmsNotRead() {
-    static const std::set<std::pair<int, int>> arms(std::begin(kActingNotRead),
-                                                    std::end(kActingNotRead));
+    // The arms (side, code) whose acting boards' differences nobody has read yet: none now.
+    static const std::set<std::pair<int, int>> arms;
     return arms;
 }
 

@@ -930,11 +930,13 @@ void UnionEquippedFighter(ArmsCheck& check, const Entry& e) {
 
 // The player's face-up monster in zone 1 is of the Sub-Type the computer's hand monster names
 // (its Param1): discarded, it borrows that monster.
-void BorrowableOfNotedSubType(ArmsCheck&, const Entry& e) {
-    MonsterSlot& m = MonsterAt(kPlayer, 1);
-    m.FaceDown = 0;
-    m.SubType = Card(e.card).Param1;
+void BorrowableOfNotedSubType(ArmsCheck& check, const Entry& e) {
+    const int card = LowestMonster([&](const CardRecord& c) {
+        return c.SubType == Card(e.card).Param1 && c.Attack > 0 && c.EffectCode == 0;
+    });
+    if (card > 0) check.PutMonster(kPlayer, 1, card, {.turnsInPlay = 1});
     for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
 }
 void ComputersControlCards(ArmsCheck&, const Entry&) {
     oppControlCards();
@@ -949,6 +951,9 @@ void InOwnCemeteryCalledInDeck(ArmsCheck& check, const Entry& e) {
     check.SetDeck(kOpponent, deck);
     for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
     IdentifyCards();
+}
+void ComputersForceDiscardCards(ArmsCheck&, const Entry&) {
+    oppForceDiscardCards();
 }
 void ComputersMiscCards(ArmsCheck&, const Entry&) {
     oppMiscCards();
@@ -1029,6 +1034,9 @@ std::vector<ArmBoard> OneCardArmBoards() {
          2074},
         {Road::OppHandBlock, kOpponent, 568_fx, &CountersToSpend, &ComputersDestroyMonsterCards,
          1008},
+        // The computer's forced-discard block tests no class: the monster 562 of its hand is
+        // played as its Magic cards are.
+        {Road::OppHandBlock, kOpponent, 244_fx, nullptr, &ComputersForceDiscardCards, 562},
         // The computer's monster clears the field card it names, its own.
         {Road::ComputerEffects, kOpponent, 753_fx, &NamedFieldCard},
     };

@@ -52,7 +52,11 @@ std::string FirstDifference(const ArmsCheck::Outcome& plain, const ArmsCheck::Ou
 }
 
 bool IsRefusal(const std::string& box) {
-    // The texts with which an arm declines to act: a missing target, card, cost or count.
+    // The texts with which an arm declines to act: a missing target, card, cost or count. A pick
+    // window's answer to a card it will not take ("You can't choose that card.") comes after the
+    // arm opened the window, its body running.
+    if (box.rfind("You can't choose ", 0) == 0 || box.rfind("You can't target ", 0) == 0)
+        return false;
     static const char* const kRefusals[] = {
         "You can't ",   "You cannot ",   "You don't have ", "You do not have ",
         "You have no ", "There are no ", "There is no ",    "Your opponent has no ",

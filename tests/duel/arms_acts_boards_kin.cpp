@@ -53,11 +53,12 @@ std::vector<int> Kin(const Entry& e) {
 }
 
 // The kin stand face up on the side's field (monsters in zones 4 and 5, Magic and Trap cards in
-// Magic/Trap zones 4 and 5), wait on top of its deck, in its hand and in its Cemetery, which
-// holds the five pieces and twenty cards besides.
-void KinEverywhere(ArmsCheck& check, const Entry& e) {
+// Magic/Trap zones 4 and 5) where kOnField, wait on top of its deck, in its hand and in its
+// Cemetery, which holds the five pieces and twenty cards besides.
+template <bool kOnField>
+void KinAround(ArmsCheck& check, const Entry& e) {
     const std::vector<int> kin = Kin(e);
-    int monsterZone = 4, cardZone = 4;
+    int monsterZone = kOnField ? 4 : 6, cardZone = kOnField ? 4 : 6;
     for (const int card : kin) {
         if (Card(card).Class == kClassMonster) {
             if (monsterZone <= 5) check.PutMonster(e.side, monsterZone++, card, {.turnsInPlay = 1});
@@ -79,6 +80,13 @@ void KinEverywhere(ArmsCheck& check, const Entry& e) {
     check.SetCemetery(e.side, cemetery);
     IdentifyCards();
 }
+void KinEverywhere(ArmsCheck& check, const Entry& e) {
+    KinAround<true>(check, e);
+}
+// The same with the field left as the road laid it: an arm that counts the side's monsters.
+void KinInPiles(ArmsCheck& check, const Entry& e) {
+    KinAround<false>(check, e);
+}
 // The same with the kin monsters standing in zones 1 and 2 as well, where the clicks fall first.
 void KinInFront(ArmsCheck& check, const Entry& e) {
     KinEverywhere(check, e);
@@ -95,7 +103,8 @@ std::vector<ArmBoard> KinArmBoards() {
     std::vector<ArmBoard> boards;
     for (const Road road : AllRoads())
         for (const int side : {kPlayer, kOpponent})
-            for (auto* kin : {&KinEverywhere, &KinInFront}) boards.push_back({road, side, 0, kin});
+            for (auto* kin : {&KinEverywhere, &KinInFront, &KinInPiles})
+                boards.push_back({road, side, 0, kin});
     for (ArmBoard& b : boards) b.acting = true;
     return boards;
 }

@@ -113,6 +113,8 @@ std::vector<ArmBoard> PickArmBoards();    // arms_boards_picks.cpp: pick windows
 std::vector<ArmBoard> BattleArmBoards();  // arms_boards_battles.cpp: battles and monster effects
 std::vector<ArmBoard> ActingArmBoards();  // arms_acts_boards.cpp: boards on which idle arms act
 std::vector<ArmBoard> KinArmBoards();     // arms_acts_boards_kin.cpp: the cards an arm names
+// arms_acts_boards_own.cpp: the player's arms' own conditions (removed cards, phase, hand, types)
+std::vector<ArmBoard> OwnConditionArmBoards();
 
 // What a mover does at its box.
 enum class Mover {

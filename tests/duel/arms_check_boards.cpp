@@ -15,8 +15,8 @@ namespace vantor::testing {
 const std::vector<ArmBoard>& ArmBoards() {
     static const std::vector<ArmBoard> boards = [] {
         std::vector<ArmBoard> all;
-        for (auto* part :
-             {&CardArmBoards, &PickArmBoards, &BattleArmBoards, &ActingArmBoards, &KinArmBoards})
+        for (auto* part : {&CardArmBoards, &PickArmBoards, &BattleArmBoards, &ActingArmBoards,
+                           &KinArmBoards, &OwnConditionArmBoards})
             for (const ArmBoard& b : part()) all.push_back(b);
         return all;
     }();

@@ -934,7 +934,11 @@ void BorrowableOfNotedSubType(ArmsCheck& check, const Entry& e) {
     const int card = LowestMonster([&](const CardRecord& c) {
         return c.SubType == Card(e.card).Param1 && c.Attack > 0 && c.EffectCode == 0;
     });
-    if (card > 0) check.PutMonster(kPlayer, 1, card, {.turnsInPlay = 1});
+    // It takes the strongest, so the monster stands with its printed ATK, more than none.
+    if (card > 0) {
+        MonsterSlot& m = check.PutMonster(kPlayer, 1, card, {.turnsInPlay = 1});
+        m.BaseAttack = m.CurrentAttack = Card(card).Attack;
+    }
     for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
     IdentifyCards();
 }

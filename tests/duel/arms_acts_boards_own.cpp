@@ -157,14 +157,17 @@ void OtherMagicInHand(ArmsCheck& check, const Entry& e) {
     check.SetHand(e.side, hand);
     IdentifyCards();
 }
-// Monsters whose name holds the card's keyword lie in the side's Cemetery.
+// Monsters whose name holds the card's keyword lie in the side's Cemetery, behind its other cards
+// or in front of them (where the pick takes the first card it shows).
+template <bool kInFront>
 void KeywordInCemetery(ArmsCheck& check, const Entry& e) {
     const CardRecord& r = Card(e.card);
-    std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(e.side));
+    std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(e.side)), kin;
     for (int card = 1; card <= kCardCount; ++card)
         if (card != e.card && ArmsCheck::IsHandCard(card) && Card(card).Class == kClassMonster &&
             NameContains(Card(card), r.TextParam1))
-            cemetery.push_back(card);
+            kin.push_back(card);
+    cemetery.insert(kInFront ? cemetery.begin() : cemetery.end(), kin.begin(), kin.end());
     check.SetCemetery(e.side, cemetery);
     for (int z = 3; z <= 5; ++z) MonsterAt(e.side, z) = MonsterSlot{};
     IdentifyCards();
@@ -186,6 +189,15 @@ void OwnOfSubTypeAndLevel(ArmsCheck&, const Entry& e) {
         m.Level = std::max(m.Level, r.Param2);
     }
 }
+// The side's monster in zone 1 is of the Main-Type the card's Param1 names, with ATK Param2.
+void OwnOfMainTypeWeak(ArmsCheck&, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    MonsterSlot& m = MonsterAt(e.side, 1);
+    m.FaceDown = 0;
+    m.MainType = r.Param1;
+    m.BaseAttack = m.CurrentAttack = r.Param2;
+}
+
 }  // namespace
 
 std::vector<ArmBoard> OwnConditionArmBoards() {
@@ -201,6 +213,7 @@ std::vector<ArmBoard> OwnConditionArmBoards() {
         {Road::SetCardClick, kPlayer, 564_fx, &NamedMonstersFaceUpInMain},
         {Road::HandMagic, kPlayer, 626_fx, &NamedMonstersFaceUp},
         {Road::HandMagic, kPlayer, 1185_fx, &Param1FaceUp},
+        {Road::SetCardClick, kPlayer, 248_fx, &OwnOfMainTypeWeak},
         {Road::HandMagic, kPlayer, 1048_fx, &PiecesOnDeck},
         {Road::HandMagic, kPlayer, 1054_fx, &PiecesOnDeck},
         {Road::HandMagic, kPlayer, 1017_fx, &FusionOfParams},
@@ -210,8 +223,9 @@ std::vector<ArmBoard> OwnConditionArmBoards() {
         {Road::HandMagic, kPlayer, 764_fx, &OwnOfSubTypeWeak},
         {Road::HandMagic, kPlayer, 992_fx, &OwnOfSubTypeWeak},
         {Road::HandMagic, kPlayer, 934_fx, &OtherMagicInHand},
-        {Road::HandMagic, kPlayer, 1113_fx, &KeywordInCemetery},
-        {Road::HandMagic, kPlayer, 1547_fx, &KeywordInCemetery},
+        {Road::HandMagic, kPlayer, 1113_fx, &KeywordInCemetery<false>},
+        {Road::HandMagic, kPlayer, 1547_fx, &KeywordInCemetery<false>},
+        {Road::SetCardClick, kPlayer, 541_fx, &KeywordInCemetery<true>},
         {Road::HandSummon, kPlayer, 871_fx, &NamedFusionFaceUp},
         {Road::HandSummon, kPlayer, 872_fx, &OwnOfSubTypeAndLevel},
     };

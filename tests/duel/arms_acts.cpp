@@ -1,6 +1,9 @@
 // Whether an arm acted on its plain run: the same run again with the arm kept idle (its table
 // hands out an arm that does nothing, a pass calls none) must show other boxes, leave another
 // duel or open other windows. An arm that returns at its first condition leaves both alike.
+#include <cstdlib>
+#include <iostream>
+#include <set>
 #include <sstream>
 
 #include "cards/effect_reach.h"
@@ -32,9 +35,40 @@ std::string CellsDiffer(const DuelState& a, const DuelState& b) {
     return "";
 }
 
+// The first thing the plain run shows or leaves that the idle run does not; "" when alike.
+std::string FirstDifference(const ArmsCheck::Outcome& plain, const ArmsCheck::Outcome& idle) {
+    const size_t n = std::min(plain.boxTexts.size(), idle.boxTexts.size());
+    for (size_t i = 0; i < n; ++i)
+        if (plain.boxTexts[i] != idle.boxTexts[i]) return "box \"" + plain.boxTexts[i] + "\"";
+    if (plain.boxTexts.size() > n) return "box \"" + plain.boxTexts[n] + "\"";
+    if (idle.boxTexts.size() > n) return "the boxes after \"" + idle.boxTexts[n] + "\" left out";
+    if (plain.windows != idle.windows) return "response windows";
+    if (const std::string board = ArmsCheck::Differences(plain.board, idle.board); !board.empty())
+        return board.substr(0, board.find(" | "));
+    if (const std::string cells = CellsDiffer(plain.atEnd, idle.atEnd); !cells.empty())
+        return cells;
+    if (plain.stopped != idle.stopped) return "the run's end: " + plain.stopped;
+    return "";
+}
+
+bool IsRefusal(const std::string& box) {
+    // The texts with which an arm declines to act: a missing target, card, cost or count. A pick
+    // window's answer to a card it will not take ("You can't choose that card.") comes after the
+    // arm opened the window, its body running.
+    if (box.rfind("You can't choose ", 0) == 0 || box.rfind("You can't target ", 0) == 0)
+        return false;
+    static const char* const kRefusals[] = {
+        "You can't ",   "You cannot ",   "You don't have ", "You do not have ",
+        "You have no ", "There are no ", "There is no ",    "Your opponent has no ",
+    };
+    for (const char* r : kRefusals)
+        if (box.rfind(r, 0) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
-std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain) {
+std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain, std::string* refusal) {
     // The computer's summon by the card's own rule is heard only once the monster is placed.
     if (plain.summonMade) return "summoned by its own rule";
     // An answer of the response window is no row of a table, so no run keeps it idle: its Set
@@ -49,17 +83,33 @@ std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain) {
         throw;
     }
     idleArm = false;
+    const std::string first = FirstDifference(plain, idle);
+    if (first.empty()) return "";
+    // The first box the arm showed of its own is a refusal: what differs after it (the played
+    // card kept in the hand, no window opened, the steps after the arm left out) is the refusal's
+    // doing, and the body ran only where the run goes on to show a box of its own, no refusal,
+    // that the idle run does not show.
     const size_t n = std::min(plain.boxTexts.size(), idle.boxTexts.size());
-    for (size_t i = 0; i < n; ++i)
-        if (plain.boxTexts[i] != idle.boxTexts[i]) return "box \"" + plain.boxTexts[i] + "\"";
-    if (plain.boxTexts.size() > n) return "box \"" + plain.boxTexts[n] + "\"";
-    if (idle.boxTexts.size() > n) return "the boxes after \"" + idle.boxTexts[n] + "\" left out";
-    if (plain.windows != idle.windows) return "response windows";
-    if (const std::string board = Differences(plain.board, idle.board); !board.empty())
-        return board.substr(0, board.find(" | "));
-    if (const std::string cells = CellsDiffer(plain.atEnd, idle.atEnd); !cells.empty())
-        return cells;
-    if (plain.stopped != idle.stopped) return "the run's end: " + plain.stopped;
+    size_t at = 0;
+    while (at < n && plain.boxTexts[at] == idle.boxTexts[at]) ++at;
+    if (at >= plain.boxTexts.size() || !IsRefusal(plain.boxTexts[at])) return first;
+    std::multiset<std::string> idleAfter(idle.boxTexts.begin() + static_cast<long>(at),
+                                         idle.boxTexts.end());
+    std::string rest;
+    for (size_t i = at + 1; i < plain.boxTexts.size() && rest.empty(); ++i) {
+        const std::string& box = plain.boxTexts[i];
+        if (const auto same = idleAfter.find(box); same != idleAfter.end())
+            idleAfter.erase(same);
+        else if (!IsRefusal(box))
+            rest = "box \"" + box + "\" after the refusal \"" + plain.boxTexts[at] + "\"";
+    }
+    if (std::getenv("ARMS_REFUSALS"))
+        std::cout << "  refusal " << (e.side == kPlayer ? "player " : "computer ") << e.code
+                  << " card " << e.card << " on " << RoadName(e.road)
+                  << (e.board ? " (a board)" : "") << ": \"" << plain.boxTexts[at] << "\""
+                  << (rest.empty() ? ", then " + first : ", then " + rest) << "\n";
+    if (!rest.empty()) return rest;
+    if (refusal) *refusal = plain.boxTexts[at];
     return "";
 }
 

@@ -10,6 +10,7 @@
 #include "cards/effect_codes.h"
 #include "duel/arms_check.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/pick_windows.h"
 #include "opponent/cards/card_plays.h"
 #include "state/summon_kinds.h"
 #include "support/arm_universe.h"
@@ -883,6 +884,96 @@ void OtherFieldFull(ArmsCheck& check, const Entry& e) {
     IdentifyCards();
 }
 
+// --- Arms that a card's rule arms under a code of its own, on the card that arms it -----------
+// The monsters the summon rule lists as its Sacrifices (its Params) face up in the player's zones
+// 1 to 3, where the clicks of the armed summon fall.
+void ListedSacrificesOnField(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    int zone = 1;
+    for (const int listed : {r.Param1, r.Param2, r.Param3})
+        if (ArmsCheck::IsHandCard(listed)) check.PutMonster(kPlayer, zone++, listed);
+    IdentifyCards();
+}
+// The contact fusion waits alone in the player's Fusion Deck, its materials face up in zones 1
+// and on, nothing else on the player's field.
+void ContactFusionBoard(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (int z = 1; z <= 5; ++z) MonsterAt(kPlayer, z) = MonsterSlot{};
+    for (int k = 1; k <= r.MaterialCount && k <= 5; ++k)
+        check.PutMonster(kPlayer, k, r.Material[k], {.turnsInPlay = 1});
+    check.SetPile(FusionPile(kPlayer), {e.card});
+    IdentifyCards();
+}
+// The viewer of the Fusion Deck opened on the card, its button pressed, the materials clicked.
+void ViewerChoosesFusion(ArmsCheck& check, const Entry& e) {
+    frmFusionDeck& viewer = FormOf<frmFusionDeck>();
+    viewer.Show();
+    viewer.FusionPosition = 1;
+    viewer.cmdClose.OnClick();
+    check.ClickWhileArmed(e);
+}
+// The side's fighter is the monster the Union card names (its Param1), the Union card equipped
+// to it from Magic/Trap zone 3: the equipped monster fights with the card's battle code.
+void UnionEquippedFighter(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int zone = OwnFighterZone(e);
+    const MonsterSlot was = MonsterAt(e.side, zone);
+    MonsterSlot& m = check.PutMonster(e.side, zone, r.Param1, {.turnsInPlay = 1});
+    m.BaseAttack = m.CurrentAttack = std::max(was.CurrentAttack, 3000);
+    m.Position = kAttackPosition;
+    m.FaceDown = 0;
+    for (int z = 4; z <= 5; ++z) MonsterAt(e.side, z) = MonsterSlot{};
+    MagicTrapSlot& equip = check.PutMagicTrap(e.side, 3, e.card, {.faceDown = 0, .target = zone});
+    equip.UnionEquipped = 1;
+    IdentifyCards();
+}
+
+// The player's face-up monster in zone 1 is of the Sub-Type the computer's hand monster names
+// (its Param1): discarded, it borrows that monster.
+void BorrowableOfNotedSubType(ArmsCheck& check, const Entry& e) {
+    const int card = LowestMonster([&](const CardRecord& c) {
+        return c.SubType == Card(e.card).Param1 && c.Attack > 0 && c.EffectCode == 0;
+    });
+    // It takes the strongest, so the monster stands with its printed ATK, more than none.
+    if (card > 0) {
+        MonsterSlot& m = check.PutMonster(kPlayer, 1, card, {.turnsInPlay = 1});
+        m.BaseAttack = m.CurrentAttack = Card(card).Attack;
+    }
+    for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+void ComputersControlCards(ArmsCheck&, const Entry&) {
+    oppControlCards();
+}
+// The computer's monster lies in its Cemetery, the card it calls (its Param1) in its deck.
+void InOwnCemeteryCalledInDeck(ArmsCheck& check, const Entry& e) {
+    std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(kOpponent));
+    cemetery.push_back(e.card);
+    check.SetCemetery(kOpponent, cemetery);
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(kOpponent));
+    deck.insert(deck.begin(), Card(e.card).Param1);
+    check.SetDeck(kOpponent, deck);
+    for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+void ComputersForceDiscardCards(ArmsCheck&, const Entry&) {
+    oppForceDiscardCards();
+}
+void ComputersMiscCards(ArmsCheck&, const Entry&) {
+    oppMiscCards();
+}
+// The computer's monster face up in its zone 4 with the Magic Counters its effect spends (its
+// Param2), a face-up monster of the player's to destroy.
+void CountersToSpend(ArmsCheck& check, const Entry& e) {
+    MonsterSlot& m = check.PutMonster(kOpponent, 4, e.card, {.turnsInPlay = 1});
+    m.MagicCounters = std::max(Card(e.card).Param2, 1);
+    MonsterAt(kPlayer, 1).FaceDown = 0;
+    IdentifyCards();
+}
+void ComputersDestroyMonsterCards(ArmsCheck&, const Entry&) {
+    oppDestroyMonsterCards();
+}
+
 // A battle board where the attacker falls (the variant of the attack roads).
 ArmBoard Losing(ArmBoard b) {
     b.variant = 2;
@@ -930,6 +1021,28 @@ std::vector<ArmBoard> OneCardArmBoards() {
         {Road::ComputerNormalSummon, kOpponent, 1265_fx, &AloneWithKinInHand,
          &RunSummonPass<kSummonNormal>},
         {Road::ComputerEffects, kOpponent, 971_fx, &OtherFieldFull},
+        // The summon rules of 156 and 492 arm 30 for their listed Sacrifices.
+        {Road::HandSummon, kPlayer, 30_fx, &ListedSacrificesOnField, nullptr, 156},
+        // The Fusion Deck viewer arms 949 and 1550 for its contact fusions.
+        {Road::MonsterClick, kPlayer, 949_fx, &ContactFusionBoard, &ViewerChoosesFusion, 863},
+        {Road::MonsterClick, kPlayer, 1550_fx, &ContactFusionBoard, &ViewerChoosesFusion, 1891},
+        // A monster equipped with the Union card 989 (993) fights with the battle code 650 (652).
+        {Road::PlayerAttacks, kPlayer, 650_fx, &UnionEquippedFighter, nullptr, 989},
+        {Road::PlayerAttacks, kPlayer, 652_fx, &UnionEquippedFighter, nullptr, 993},
+        {Road::ComputerAttacks, kOpponent, 650_fx, &UnionEquippedFighter, nullptr, 989},
+        {Road::ComputerAttacks, kOpponent, 652_fx, &UnionEquippedFighter, nullptr, 993},
+        // The computer's monsters that act from its hand, its Cemetery and its field.
+        {Road::OppHandBlock, kOpponent, 1490_fx, &BorrowableOfNotedSubType, &ComputersControlCards,
+         2028},
+        {Road::OppHandBlock, kOpponent, 1545_fx, &InOwnCemeteryCalledInDeck, &ComputersMiscCards,
+         2074},
+        {Road::OppHandBlock, kOpponent, 568_fx, &CountersToSpend, &ComputersDestroyMonsterCards,
+         1008},
+        // The computer's forced-discard block tests no class: the monster 562 of its hand is
+        // played as its Magic cards are.
+        {Road::OppHandBlock, kOpponent, 244_fx, nullptr, &ComputersForceDiscardCards, 562},
+        // The computer's monster clears the field card it names, its own.
+        {Road::ComputerEffects, kOpponent, 753_fx, &NamedFieldCard},
     };
 }
 

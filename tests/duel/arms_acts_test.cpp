@@ -1,7 +1,8 @@
 // Every arm acts on a road of its tables. Each entry whose road dispatched its arm is played
 // again with the arm kept idle; the arm acted when the two runs differ (a box, a cell, a pile, a
-// window). Printed per road and side: the arms dispatched, those that acted and the idle ones
-// with their reason; then the arms that acted on no road, by reason.
+// window) by more than a refusal of its own: an arm that only refused is listed apart. Printed per
+// road and side: the arms dispatched, those that acted and the idle ones with their reason; then
+// the arms that acted on no road, by reason.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,7 +23,7 @@ std::string SideName(int side) {
     return side == kPlayer ? "player" : "computer";
 }
 
-constexpr size_t kPlayerArmsActing = 823, kComputerArmsActing = 607;
+constexpr size_t kPlayerArmsActing = 816, kComputerArmsActing = 613;
 
 struct RoadActs {
     std::set<int> dispatched, acted;
@@ -39,7 +40,8 @@ public:
     // Plays the roads' entries of the side; an arm's entries on a road stop at the first that
     // acts, its fallback entries play only while it acted on no road.
     void PlayRoads(int side, std::map<Road, RoadActs>& byRoad, std::set<int>& dispatched,
-                   std::set<int>& acted, std::map<int, std::string>& howActed) {
+                   std::set<int>& acted, std::map<int, std::string>& howActed,
+                   std::map<int, std::string>& refused, std::set<int>& passedSilently) {
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
         // ARMS_CODES=503,865 plays those codes only (a look at a few arms).
         std::set<int> only;
@@ -61,11 +63,14 @@ public:
                         if (!plain.heard && !plain.answered) continue;
                         r.dispatched.insert(code);
                         dispatched.insert(code);
-                        std::string how;
+                        std::string how, refusal;
                         if (plain.stopped.empty() || plain.summonMade)
-                            how = ActedOn(e, plain);
-                        else
-                            how = "";
+                            how = ActedOn(e, plain, &refusal);
+                        if (how.empty() && refusal.empty() && plain.stopped.empty())
+                            passedSilently.insert(code);
+                        if (!refusal.empty() && !refused.count(code))
+                            refused[code] = RoadName(road) + std::string(", card ") +
+                                            std::to_string(e.card) + ": \"" + refusal + "\"";
                         if (trace)
                             std::cout << "  " << RoadName(road) << " " << SideName(side) << " "
                                       << code << " card " << e.card << " v" << e.variant
@@ -77,7 +82,8 @@ public:
                         if (how.empty()) {
                             if (!r.idle.count(code))
                                 r.idle[code] =
-                                    !plain.stopped.empty() ? "stops: " + plain.stopped
+                                    !refusal.empty()         ? "only refused: \"" + refusal + "\""
+                                    : !plain.stopped.empty() ? "stops: " + plain.stopped
                                     : plain.firstBox.empty()
                                         ? std::string("no box of its own, the duel as with it idle")
                                         : "the boxes and duel as with it idle (first box \"" +
@@ -104,11 +110,13 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
     const ArmUniverse& arms = Arms();
     size_t all = 0, entered = 0, actedAll = 0;
     std::map<std::string, std::vector<std::string>> idleByReason;
+    std::vector<std::string> onlyRefused;
     for (const int side : {GetParam()}) {
         std::map<Road, RoadActs> byRoad;
         std::set<int> dispatched, acted;
-        std::map<int, std::string> howActed;
-        PlayRoads(side, byRoad, dispatched, acted, howActed);
+        std::map<int, std::string> howActed, refused;
+        std::set<int> passedSilently;
+        PlayRoads(side, byRoad, dispatched, acted, howActed, refused, passedSilently);
         for (Road road : AllRoads()) {
             const RoadActs& r = byRoad[road];
             if (r.dispatched.empty()) continue;
@@ -133,6 +141,16 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
                               << howActed[code] << "\n";
                 continue;
             }
+            if (const auto r = refused.find(code); r != refused.end()) {
+                // Where some board met its conditions and the run showed nothing of the arm's,
+                // the arm is a condition only: its body past the refusal does nothing.
+                onlyRefused.push_back(
+                    SideName(side) + " " + std::to_string(code) + ", " + r->second +
+                    (passedSilently.count(code)
+                         ? "; on another board it let the play go on with nothing of its own"
+                         : ""));
+                continue;
+            }
             std::string why = NoEntryReason(side, code, tables);
             if (why.empty())
                 why = dispatched.count(code) ? "dispatched, idle on every road"
@@ -155,8 +173,11 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
         for (const auto& n : names) std::cout << " " << n;
         std::cout << "\n";
     }
-    // At least this many arms of the side act (1430 of both); a change that leaves more of them
-    // idle fails.
+    // The arms that showed a refusal of their own and nothing else on every road and board.
+    std::cout << "arms that only refused " << onlyRefused.size() << whose << "\n";
+    for (const std::string& n : onlyRefused) std::cout << "  only refused, " << n << "\n";
+    // At least this many arms of the side act (1429 of both, counted from the bodies that ran); a
+    // change that leaves more of them idle fails.
     EXPECT_GE(actedAll, GetParam() == kPlayer ? kPlayerArmsActing : kComputerArmsActing);
 }
 

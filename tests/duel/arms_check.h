@@ -112,6 +112,9 @@ std::string CardFactReason(int side, int code);
 std::vector<ArmBoard> PickArmBoards();    // arms_boards_picks.cpp: pick windows and clicks
 std::vector<ArmBoard> BattleArmBoards();  // arms_boards_battles.cpp: battles and monster effects
 std::vector<ArmBoard> ActingArmBoards();  // arms_acts_boards.cpp: boards on which idle arms act
+std::vector<ArmBoard> KinArmBoards();     // arms_acts_boards_kin.cpp: the cards an arm names
+// arms_acts_boards_own.cpp: the player's arms' own conditions (removed cards, phase, hand, types)
+std::vector<ArmBoard> OwnConditionArmBoards();
 
 // What a mover does at its box.
 enum class Mover {
@@ -406,8 +409,10 @@ public:
     // Set while Arrange leaves out the entry's own board, laid after an earlier road instead.
     bool boardAfterEarlier = false;
     // How the plain run differs from the same run with the arm idle: "" when it does not (the
-    // arm was dispatched and did nothing), else the first box, cell or pile it changed.
-    std::string ActedOn(const Entry& e, const Outcome& plain);
+    // arm was dispatched and did nothing), else the first box, cell or pile it changed. An arm
+    // whose first box of its own is a refusal ("You can't ...", "There are no ...") and that
+    // changes nothing else did not act either: `refusal`, when given, gets that box's text.
+    std::string ActedOn(const Entry& e, const Outcome& plain, std::string* refusal = nullptr);
 };
 
 }  // namespace vantor::testing

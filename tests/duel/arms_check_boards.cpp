@@ -15,7 +15,8 @@ namespace vantor::testing {
 const std::vector<ArmBoard>& ArmBoards() {
     static const std::vector<ArmBoard> boards = [] {
         std::vector<ArmBoard> all;
-        for (auto* part : {&CardArmBoards, &PickArmBoards, &BattleArmBoards, &ActingArmBoards})
+        for (auto* part : {&CardArmBoards, &PickArmBoards, &BattleArmBoards, &ActingArmBoards,
+                           &KinArmBoards, &OwnConditionArmBoards})
             for (const ArmBoard& b : part()) all.push_back(b);
         return all;
     }();
@@ -129,14 +130,27 @@ std::string CardFactReason(int side, int code) {
             return "its cards (" + cards +
                    ") count face-up monsters of their keyword other than their own copies, and "
                    "no other card's name holds the keyword";
+    // Class 0 is a class of the data (1969's), but no card of it is a Magic or Trap card, so none
+    // stands face up in a Magic/Trap zone.
     if (side == kOpponent && code == 644_fx)
         if (const std::string cards = everyCard([](const CardRecord& r) {
-                return r.Param1 < kClassMonster || r.Param1 > kClassTrap;
+                return r.Param1 != kClassMagic && r.Param1 != kClassTrap;
             });
-            !cards.empty())
+            !cards.empty()) {
+            // The cards of the class the first of them names (they all name one, 0).
+            int named = -1;
+            for (int card = 1; card <= kCardCount && named < 0; ++card)
+                if (Card(card).EffectCode == code) named = Card(card).Param1;
+            std::string ofClass;
+            for (int card = 1; card <= kCardCount; ++card)
+                if (!Card(card).Name.empty() && Card(card).Class == named)
+                    ofClass += (ofClass.empty() ? "" : ", ") + std::to_string(card);
             return "its cards (" + cards +
-                   ") ask for a face-up card of the player's of the class their Param1 names, "
-                   "and it names no class";
+                   ") ask for a face-up card in the player's Magic/Trap zones of the class their "
+                   "Param1 names, and the cards of that class (" +
+                   (ofClass.empty() ? std::string("none") : ofClass) +
+                   ") are no Magic or Trap cards, so none stands there";
+        }
     if (side == kOpponent && code == 1022_fx)
         if (const std::string cards =
                 everyCard([](const CardRecord& r) { return r.Class != kClassMagic; });

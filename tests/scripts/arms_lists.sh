@@ -5,7 +5,7 @@
 # tests/duel/arms_acting_known.cpp (every mover on the acting boards, whose road is named after
 # "an acting board: "). With ARMS_ACTING=1 in the environment the acting boards of the arms not
 # read yet are played too; their rows come as "not read", a rule that list does not hold: read
-# them, give each its rule and take its arm out of kActingNotRead before building.
+# them, give each its rule and take its arm out of ActingArmsNotRead before building.
 #
 #   bash tests/scripts/arms_lists.sh [BUILD_DIR]     (default build/test, already built)
 #

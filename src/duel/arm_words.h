@@ -95,7 +95,7 @@ bool SideChooses(int side, int card, const std::string& question, Decide&& decid
     return static_cast<bool>(std::forward<Decide>(decide)());
 }
 
-// A burn from the side: damage that nothing prevents, skipped once the duel is decided.
+// A burn from the side: damage that nothing prevents.
 inline void Burn(int side, int target, int amount) {
     InflictDamage(target, amount, {.source = side, .unpreventable = true});
 }

@@ -252,9 +252,9 @@ void DrawPileTop(platform::PictureBox& pic, int top, int& remembered) {
 }  // namespace
 
 // Touching the board's controls loads the window, as any reference to a window does; but
-// once its duel is decided a closed board stays closed: the redraws that still follow the end
-// of a duel must not bring it back hidden, playing the duel's music over whatever comes next
-// and keeping the next duel's board from loading afresh.
+// once its duel is decided a closed board stays closed: a redraw of the close's own road or of
+// the game after it must not bring it back hidden, playing the duel's music over whatever comes
+// next and keeping the next duel's board from loading afresh.
 BattleForm& Board() {
     auto& board = FormOf<BattleForm>();
     if (!board.Loaded() && Duel().DuelOver != 0) return board;

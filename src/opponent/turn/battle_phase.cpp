@@ -99,8 +99,8 @@ void Step2DirectAbility(AttackerCall& c) {
     }
 }
 
-// The attack itself, after the cost and the attacker turned to face the target. False: the
-// cost decided the duel (the computer pays what it cannot afford), and its board has closed.
+// The attack itself, after the cost and the attacker turned to face the target. A cost that
+// decides the duel (the computer pays what it cannot afford) ends the road there.
 bool Declare(const AttackerCall& c, int target) {
     DuelState& d = Duel();
     PayAttackCost(kOpponent, c.slot, true);
@@ -312,7 +312,6 @@ void OppBattlePhase() {
     ApplyContinuousBoosts();
     d.OppPhase = Phase::Battle;
     if (AttacksPermitted()) {
-        // A decided duel's board has closed: nothing of this phase runs on.
         for (int pass = 1; pass <= 5; ++pass) {
             oppSwapSummonCard();
             for (int slot = 1; slot <= 5; ++slot) {

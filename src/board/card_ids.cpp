@@ -103,10 +103,10 @@ const char* PileName(PileKind kind) {
 void ExpectOwnersPile(int card, int id, Side side, PileKind pile, const char* road) {
     const Side owner = CopyOwner(id);
     if (owner == 0 || owner == side) return;
-    throw std::logic_error("card " + std::to_string(card) + " (copy " + std::to_string(id) +
-                           ", owned by " + (owner == kPlayer ? "the player" : "the computer") +
-                           ") landed in " + (side == kPlayer ? "the player's " : "the computer's ") +
-                           PileName(pile) + " at " + road);
+    throw std::logic_error(
+        "card " + std::to_string(card) + " (copy " + std::to_string(id) + ", owned by " +
+        (owner == kPlayer ? "the player" : "the computer") + ") landed in " +
+        (side == kPlayer ? "the player's " : "the computer's ") + PileName(pile) + " at " + road);
 }
 std::string RoadName(const RoadSite& site) {
     return std::string(site.file_name()) + ":" + std::to_string(site.line());

@@ -223,7 +223,8 @@ void SetMonsterPosition(Side side, int slot, int position, Changed changed) {
 
 void SendMagicTrapToCemetery(int side, int slot) {
     if (slot == kFieldCardSlot) {
-        if (Duel().FieldCard.CardNo > 0) SendToCemetery(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
+        if (Duel().FieldCard.CardNo > 0)
+            SendToCemetery(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
         ClearMagicTrapSlot(0, kFieldCardSlot);
         RefreshBoard(Redraw::MagicTrapZones);
         return;
@@ -255,7 +256,8 @@ void ReturnMagicTrapToDeckTop(int side, int slot) {
 
 void ReturnMagicTrapToDeckBottom(int side, int slot) {
     if (slot == kFieldCardSlot) {
-        if (Duel().FieldCard.CardNo > 0) PutOnDeckBottom(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
+        if (Duel().FieldCard.CardNo > 0)
+            PutOnDeckBottom(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
         ClearMagicTrapSlot(0, kFieldCardSlot);
         RefreshBoard(Redraw::MagicTrapZones);
         return;

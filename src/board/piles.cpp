@@ -116,28 +116,40 @@ void PileRef::Release(long long i) const {
 
 PileRef DeckPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerDeck, d.PlayerDeckIds, d.PlayerDeckCount, kPlayer, PileKind::Deck);
-    if (side == kOpponent) return PileRef(d.OppDeck, d.OppDeckIds, d.OppDeckCount, kOpponent, PileKind::Deck);
+    if (side == kPlayer)
+        return PileRef(d.PlayerDeck, d.PlayerDeckIds, d.PlayerDeckCount, kPlayer, PileKind::Deck);
+    if (side == kOpponent)
+        return PileRef(d.OppDeck, d.OppDeckIds, d.OppDeckCount, kOpponent, PileKind::Deck);
     FailSide(side);
 }
 PileRef FusionPile(int side) {
     DuelState& d = Duel();
     if (side == kPlayer)
-        return PileRef(d.PlayerFusionDeck, d.PlayerFusionDeckIds, d.PlayerFusionCount, kPlayer, PileKind::FusionDeck);
-    if (side == kOpponent) return PileRef(d.OppFusionDeck, d.OppFusionDeckIds, d.OppFusionCount, kOpponent, PileKind::FusionDeck);
+        return PileRef(d.PlayerFusionDeck, d.PlayerFusionDeckIds, d.PlayerFusionCount, kPlayer,
+                       PileKind::FusionDeck);
+    if (side == kOpponent)
+        return PileRef(d.OppFusionDeck, d.OppFusionDeckIds, d.OppFusionCount, kOpponent,
+                       PileKind::FusionDeck);
     FailSide(side);
 }
 PileRef CemeteryPile(int side) {
     DuelState& d = Duel();
     if (side == kPlayer)
-        return PileRef(d.PlayerCemetery, d.PlayerCemeteryIds, d.PlayerCemeteryCount, kPlayer, PileKind::Cemetery);
-    if (side == kOpponent) return PileRef(d.OppCemetery, d.OppCemeteryIds, d.OppCemeteryCount, kOpponent, PileKind::Cemetery);
+        return PileRef(d.PlayerCemetery, d.PlayerCemeteryIds, d.PlayerCemeteryCount, kPlayer,
+                       PileKind::Cemetery);
+    if (side == kOpponent)
+        return PileRef(d.OppCemetery, d.OppCemeteryIds, d.OppCemeteryCount, kOpponent,
+                       PileKind::Cemetery);
     FailSide(side);
 }
 PileRef RemovedPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerRemoved, d.PlayerRemovedIds, d.PlayerRemovedCount, kPlayer, PileKind::Removed);
-    if (side == kOpponent) return PileRef(d.OppRemoved, d.OppRemovedIds, d.OppRemovedCount, kOpponent, PileKind::Removed);
+    if (side == kPlayer)
+        return PileRef(d.PlayerRemoved, d.PlayerRemovedIds, d.PlayerRemovedCount, kPlayer,
+                       PileKind::Removed);
+    if (side == kOpponent)
+        return PileRef(d.OppRemoved, d.OppRemovedIds, d.OppRemovedCount, kOpponent,
+                       PileKind::Removed);
     FailSide(side);
 }
 

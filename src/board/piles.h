@@ -15,7 +15,11 @@ class PileRef {
 public:
     template <int N>
     PileRef(Array1<int, N>& cards, Array1<int, N>& ids, int& count, Side side, PileKind kind)
-        : cards_(&cards[0]), ids_(&ids[0]), count_(&count), capacity_(N), side_(side),
+        : cards_(&cards[0]),
+          ids_(&ids[0]),
+          count_(&count),
+          capacity_(N),
+          side_(side),
           kind_(kind) {}
     int& operator[](long long i) const {
         if (i < 0 || i > capacity_) FailIndex(i, capacity_);

@@ -354,7 +354,9 @@ std::vector<std::string> ArmsCheck::Snapshot(int leftOut) const {
             if (m.CardNumber > 0)
                 o << " pos " << m.Position << " down " << m.FaceDown << " atk " << m.CurrentAttack
                   << " def " << m.CurrentDefense << " owned "
-                  << (OwnerOf(s, m) == s ? 1 : TakenUntilEndOfTurn(m.Id) ? -1 : 0)
+                  << (OwnerOf(s, m) == s          ? 1
+                      : TakenUntilEndOfTurn(m.Id) ? -1
+                                                  : 0)
                   << MonsterMarks(m);
             lines.push_back(o.str());
         }

@@ -222,3 +222,8 @@ private:
     } while (0)
 
 }  // namespace vantor::testing
+
+namespace vantor {
+using testing::Owned;
+using testing::SetOwned;
+}  // namespace vantor

@@ -283,9 +283,8 @@ void ExchangeMonsters(int ownZone, int theirZone) {
     if (Occupied(m)) {
         const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
         const int id = m.Id;
-        const bool moved = PlaceAcross(
-            kPlayer, ownZone,
-            {.position = position, .summonKind = kSummonSet});
+        const bool moved =
+            PlaceAcross(kPlayer, ownZone, {.position = position, .summonKind = kSummonSet});
         if (DuelIsOver()) return;
         if (moved) {
             DestroyEquippedCards(kPlayer, ownZone, id);

@@ -66,10 +66,8 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
     d.CurrentMTSlot = code == 1105_fx ? c.slot : 0;
     SaveMonsterSlot(other, zone);
     d.PendingEffect.ArmedCode = code;
-    const bool moved = PlaceAcross(other, zone,
-                                   {.position = position,
-                                    .summonKind = kNoSummon,
-                                    .bringsSavedRecord = true});
+    const bool moved = PlaceAcross(
+        other, zone, {.position = position, .summonKind = kNoSummon, .bringsSavedRecord = true});
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = savedMTSlot;
     if (!moved) return 0;

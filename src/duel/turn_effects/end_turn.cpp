@@ -242,9 +242,7 @@ void C13(OwnPassCall& p) {
                 PayLifeCost(kPlayer, price);
                 if (DuelIsOver()) return;  // the price decided the duel: its board has closed
                 const int id = m.Id;
-                PlaceAcross(kPlayer, p.e,
-                            {.usesNormalSummon = true,
-                             .summonKind = kSummonSet});
+                PlaceAcross(kPlayer, p.e, {.usesNormalSummon = true, .summonKind = kSummonSet});
                 DestroyEquippedCards(kPlayer, p.e, id);
                 DestroyAttachedMonsters(kPlayer, p.e);
             }
@@ -257,9 +255,7 @@ void C13(OwnPassCall& p) {
                 Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                 ShowCard(0);
                 const int id = m.Id;
-                PlaceAcross(kOpponent, p.e,
-                            {.usesNormalSummon = true,
-                             .summonKind = kSummonSet});
+                PlaceAcross(kOpponent, p.e, {.usesNormalSummon = true, .summonKind = kSummonSet});
                 DestroyEquippedCards(kOpponent, p.e, id);
                 DestroyAttachedMonsters(kOpponent, p.e);
             }

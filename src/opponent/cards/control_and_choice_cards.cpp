@@ -92,11 +92,10 @@ void TakeControl(int t, int armedCode, int bindingCard, bool untilEndOfTurn) {
     d.PendingEffect.ArmedCode = armedCode;
     SaveMonsterSlot(kPlayer, t);
     if (bindingCard != 0) oppPlaceMTCard(bindingCard, 0);
-    const Placing how{
-        .position = position,
-        .untilEndOfTurn = untilEndOfTurn,
-        .summonKind = kNoSummon,
-        .bringsSavedRecord = true};
+    const Placing how{.position = position,
+                      .untilEndOfTurn = untilEndOfTurn,
+                      .summonKind = kNoSummon,
+                      .bringsSavedRecord = true};
     const bool moved = MonsterAt(kPlayer, t).CardNumber == taken && PlaceAcross(kPlayer, t, how);
     d.PendingEffect.ArmedCode = 0;
     if (bindingCard != 0) NoteOppZoneCard(0);

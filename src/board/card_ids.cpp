@@ -10,8 +10,41 @@
 
 namespace vantor {
 
-int NewCardId() {
-    return ++Duel().LastCardId;
+int NewCardId(Side owner) {
+    DuelState& d = Duel();
+    const int id = ++d.LastCardId;
+    if (d.CopyOwners.size() <= static_cast<size_t>(id)) d.CopyOwners.resize(id + 1);
+    d.CopyOwners[id] = static_cast<signed char>(owner);
+    return id;
+}
+
+Side CopyOwner(int id) {
+    const DuelState& d = Duel();
+    return id > 0 && static_cast<size_t>(id) < d.CopyOwners.size() ? d.CopyOwners[id] : 0;
+}
+
+void HandOver(int id, Side owner) {
+    DuelState& d = Duel();
+    if (id > 0 && static_cast<size_t>(id) < d.CopyOwners.size() && IsSide(owner))
+        d.CopyOwners[id] = static_cast<signed char>(owner);
+}
+
+void TakeUntilEndOfTurn(int id) {
+    if (id == 0 || TakenUntilEndOfTurn(id)) return;
+    auto& taken = Duel().TakenUntilEndOfTurn;
+    for (int i = 1; i <= 10; ++i) {
+        if (taken[i] == 0) {
+            taken[i] = id;
+            return;
+        }
+    }
+}
+
+bool TakenUntilEndOfTurn(int id) {
+    if (id == 0) return false;
+    for (int taken : Duel().TakenUntilEndOfTurn)
+        if (taken == id) return true;
+    return false;
 }
 
 namespace {
@@ -41,15 +74,60 @@ bool TakeLatest(Array1<Entry, N>& list, int& count, Match match, Entry& out) {
     return false;
 }
 
-// The place that holds the identity now; nullptr when none does.
-int* PlaceOf(int id) {
+// A monster taken over until the end of the turn that leaves its zone is no longer taken: a
+// later placement is its own.
+void EndTakenControl(int id) {
+    if (id == 0) return;
+    for (int& taken : Duel().TakenUntilEndOfTurn)
+        if (taken == id) taken = 0;
+}
+
+#ifdef VANTOR_CHECK_MOVES
+const char* PileName(PileKind kind) {
+    switch (kind) {
+        case PileKind::Hand:
+            return "hand";
+        case PileKind::Deck:
+            return "deck";
+        case PileKind::FusionDeck:
+            return "Fusion Deck";
+        case PileKind::Cemetery:
+            return "Cemetery";
+        case PileKind::Removed:
+            return "Removed pile";
+    }
+    return "pile";
+}
+
+// Every card that leaves a zone lands in its owner's pile.
+void ExpectOwnersPile(int card, int id, Side side, PileKind pile, const char* road) {
+    const Side owner = CopyOwner(id);
+    if (owner == 0 || owner == side) return;
+    throw std::logic_error(
+        "card " + std::to_string(card) + " (copy " + std::to_string(id) + ", owned by " +
+        (owner == kPlayer ? "the player" : "the computer") + ") landed in " +
+        (side == kPlayer ? "the player's " : "the computer's ") + PileName(pile) + " at " + road);
+}
+std::string RoadName(const RoadSite& site) {
+    return std::string(site.file_name()) + ":" + std::to_string(site.line());
+}
+#endif
+
+// The place that holds the identity now, and the pile holding it (side 0: a zone); nullptr when
+// none does.
+int* PlaceOf(int id, Side& pileSide, PileKind& pileKind) {
     DuelState& d = Duel();
+    pileSide = 0;
     for (int side : {kPlayer, kOpponent}) {
         for (PileKind kind : {PileKind::Hand, PileKind::Deck, PileKind::FusionDeck,
                               PileKind::Cemetery, PileKind::Removed}) {
             const PileRef pile = PileOf(side, kind);
-            for (int i = 1; i <= pile.Count(); ++i)
-                if (pile.Id(i) == id) return &pile.Id(i);
+            for (int i = 1; i <= pile.Count(); ++i) {
+                if (pile.Id(i) != id) continue;
+                pileSide = side;
+                pileKind = kind;
+                return &pile.Id(i);
+            }
         }
         for (int n = 1; n <= 5; ++n) {
             if (MonsterAt(side, n).Id == id) return &MonsterAt(side, n).Id;
@@ -61,9 +139,10 @@ int* PlaceOf(int id) {
 
 }  // namespace
 
-void ReleaseId(int card, int id) {
+void ReleaseId(int card, int id, Side fromPile) {
     DuelState& d = Duel();
-    Push(d.IdsInTransit, d.IdsInTransitCount, {card, id});
+    if (fromPile == 0) EndTakenControl(id);
+    Push(d.IdsInTransit, d.IdsInTransitCount, {card, id, fromPile});
 }
 
 namespace {
@@ -80,9 +159,19 @@ void ReleaseFromZone(int card, int id) {
             // The card leaves the zone it landed in with the new identity, as a pile move would:
             // the zone it was sent on from may still be emptied after it.
             Push(d.IdsGivenLately, d.IdsGivenLatelyCount, given);
-        } else if (int* place = PlaceOf(given.id)) {
-            *place = id;
-            return;
+        } else {
+            Side pileSide = 0;
+            PileKind pileKind = PileKind::Hand;
+            if (int* place = PlaceOf(given.id, pileSide, pileKind)) {
+#ifdef VANTOR_CHECK_MOVES
+                if (pileSide != 0)
+                    ExpectOwnersPile(card, id, pileSide, pileKind,
+                                     "a landing before its zone was emptied");
+#endif
+                *place = id;
+                EndTakenControl(id);
+                return;
+            }
         }
     }
     ReleaseId(card, id);
@@ -90,16 +179,49 @@ void ReleaseFromZone(int card, int id) {
 
 }  // namespace
 
-int LandingId(int card) {
+int LandingId(int card, Side newOwner) {
     DuelState& d = Duel();
     Entry waiting;
     if (TakeLatest(
             d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
             waiting))
         return waiting.id;
-    const int id = NewCardId();
+    const int id = NewCardId(newOwner);
     Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
     return id;
+}
+
+Side LandingOwner(int card, Side newOwner) {
+    const DuelState& d = Duel();
+    for (int i = d.IdsInTransitCount; i >= 1; --i)
+        if (d.IdsInTransit[i].card == card) {
+            const Side owner = CopyOwner(d.IdsInTransit[i].id);
+            return owner != 0 ? owner : newOwner;
+        }
+    return newOwner;
+}
+
+int PileLandingId(int card, Side side, PileKind pile, const RoadSite& site) {
+    DuelState& d = Duel();
+    Entry waiting;
+    if (!TakeLatest(
+            d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
+            waiting)) {
+        const int id = NewCardId(side);
+        Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
+        return id;
+    }
+    if (waiting.fromPile != 0 && waiting.fromPile != side) {
+        HandOver(waiting.id, side);
+    } else {
+#ifdef VANTOR_CHECK_MOVES
+        ExpectOwnersPile(card, waiting.id, side, pile, RoadName(site).c_str());
+#else
+        (void)pile;
+        (void)site;
+#endif
+    }
+    return waiting.id;
 }
 
 void ClaimId(int id) {
@@ -125,6 +247,7 @@ void IdentifyDuelCards() {
     for (auto* ids : {&d.PlayerFusionDeckIds, &d.OppFusionDeckIds}) ids->Fill(0);
     for (auto* ids : {&d.PlayerCemeteryIds, &d.OppCemeteryIds}) ids->Fill(0);
     for (auto* ids : {&d.PlayerRemovedIds, &d.OppRemovedIds}) ids->Fill(0);
+    d.CopyOwners.clear();
     for (int side : {kPlayer, kOpponent}) {
         for (int n = 1; n <= 5; ++n) {
             MonsterAt(side, n).Id = 0;
@@ -144,19 +267,20 @@ void IdentifyCards() {
                               PileKind::Cemetery, PileKind::Removed}) {
             const PileRef pile = PileOf(side, kind);
             for (int i = 1; i <= pile.Count(); ++i)
-                if (pile[i] > 0 && pile.Id(i) == 0) pile.Id(i) = NewCardId();
+                if (pile[i] > 0 && pile.Id(i) == 0) pile.Id(i) = NewCardId(side);
         }
         for (int n = 1; n <= 5; ++n) {
             MonsterSlot& m = MonsterAt(side, n);
-            if (m.CardNumber > 0 && m.Id == 0) m.Id = NewCardId();
+            if (m.CardNumber > 0 && m.Id == 0) m.Id = NewCardId(side);
             MagicTrapSlot& z = MagicTrapAt(side, n);
-            if (z.CardNumber > 0 && z.Id == 0) z.Id = NewCardId();
+            if (z.CardNumber > 0 && z.Id == 0) z.Id = NewCardId(side);
         }
     }
-    if (d.FieldCard.CardNo > 0 && d.FieldCard.Id == 0) d.FieldCard.Id = NewCardId();
+    if (d.FieldCard.CardNo > 0 && d.FieldCard.Id == 0) d.FieldCard.Id = NewCardId(FieldCardOwner());
 }
 
 void ReleaseZoneCard(MonsterSlot& m) {
+    EndTakenControl(m.Id);
     // A zone whose card's identity has already gone ahead of it leaves nothing behind.
     if (m.CardNumber > 0 && m.Id != 0) ReleaseFromZone(m.CardNumber, m.Id);
     m.CardNumber = 0;
@@ -179,7 +303,7 @@ int MonsterIdAt(Side side, int slot) {
     if (!IsSide(side) || slot < 1 || slot > 5) return 0;
     MonsterSlot& m = MonsterAt(side, slot);
     if (m.CardNumber <= 0) return 0;
-    if (m.Id == 0) m.Id = NewCardId();
+    if (m.Id == 0) m.Id = NewCardId(side);
     return m.Id;
 }
 
@@ -271,7 +395,7 @@ HeldMagicTrap HoldMagicTrap(Side side, int slot) {
     if (!IsSide(side) || slot < 1 || slot > 5) return {};
     MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber <= 0) return {};
-    if (z.Id == 0) z.Id = NewCardId();
+    if (z.Id == 0) z.Id = NewCardId(side);
     return {side, slot, z.CardNumber, z.Id};
 }
 

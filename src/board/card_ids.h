@@ -4,19 +4,43 @@
 // its place (an answer may bring another card into it). A card taken out of a pile or a zone
 // leaves its identity in transit; the card's landing takes it up again. A card new to the duel
 // (a Token, a card called from outside the decks) lands with a new one.
+//
+// Each identity also names the copy's owner, fixed when the copy enters the duel: the side whose
+// deck or Fusion Deck it was dealt from; a Token or a card called from outside the decks, the
+// side it is given to. Whoever controls it, a card that leaves a zone lands in its owner's pile.
 #include <source_location>
 
+#include "duel/turn/closed_duel.h"
 #include "state/duel_state.h"
+#include "state/held_card.h"
 #include "state/sides.h"
 
 namespace vantor {
 
-// A new identity, for a card new to the duel.
-int NewCardId();
-// The card leaves its place: its identity waits for its landing.
-void ReleaseId(int card, int id);
-// The identity of the card landing now: the one it left its last place with, or a new one.
-int LandingId(int card);
+// A new identity, for a card new to the duel, owned by `owner`.
+int NewCardId(Side owner);
+// The owner of the copy with this identity; 0 for none known.
+Side CopyOwner(int id);
+// The copy changes hands for good: a card taken out of one side's pile into the other's.
+void HandOver(int id, Side owner);
+// The card leaves its place: its identity waits for its landing. `fromPile` is the side whose
+// pile it leaves (0: it leaves a zone).
+void ReleaseId(int card, int id, Side fromPile = 0);
+// The identity of the card landing now on `side`: the one it left its last place with, or a new
+// one owned by `newOwner` (a card new to the duel).
+int LandingId(int card, Side newOwner);
+// The same for a landing in the side's pile: a card that left the other side's pile changes
+// hands with it, as a card new to the duel belongs to the pile's side. Checked builds throw when
+// a card that left a zone lands in a pile not its owner's, naming the card, the pile and the road.
+int PileLandingId(int card, Side side, PileKind pile, const RoadSite& site);
+
+// The owner of the card about to land: the copy's owner when it waits in transit, else
+// `newOwner` (a card new to the duel).
+Side LandingOwner(int card, Side newOwner);
+
+// The monster with this identity was taken over until the end of this turn.
+void TakeUntilEndOfTurn(int id);
+bool TakenUntilEndOfTurn(int id);
 // A zone record copied whole keeps its identity: it is no longer waiting to land.
 void ClaimId(int id);
 // Nothing in transit (the start of a duel).

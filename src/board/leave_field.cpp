@@ -117,7 +117,7 @@ void SendMonsterToCemetery(int side, int slot) {
     const MonsterSlot& m = MonsterAt(side, slot);
     if (m.CardNumber == 0) return;
     const int id = m.Id;
-    SendToCemetery(OwnerOf(side, m.OwnedByController), m.CardNumber);
+    SendToCemetery(OwnerOf(side, m), m.CardNumber);
     ZoneCleanUp(side, slot, id);
 }
 
@@ -126,7 +126,7 @@ void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
     const MonsterSlot& m = MonsterAt(side, slot);
     const int card = m.CardNumber;
     if (card == 0) return;
-    const int owner = OwnerOf(side, m.OwnedByController);
+    const int owner = OwnerOf(side, m);
     const CardRecord& rec = Card(card);
     const int p2 = rec.Param2, p3 = rec.Param3;
     // Its identity goes with it to its landing; the zone stays taken until it is cleaned up, so
@@ -183,7 +183,7 @@ void ReturnMonsterToDeck(Side side, int slot, DeckEnd end) {
     const int card = m.CardNumber;
     // An empty zone has nothing to return: a 0 written into a pile would be drawn as a card.
     if (card == 0) return;
-    const int owner = OwnerOf(side, m.OwnedByController);
+    const int owner = OwnerOf(side, m);
     const int id = m.Id;
     if (IsTokenCard(card)) {
         // A Token goes nowhere.
@@ -221,7 +221,8 @@ void SetMonsterPosition(Side side, int slot, int position, Changed changed) {
 
 void SendMagicTrapToCemetery(int side, int slot) {
     if (slot == kFieldCardSlot) {
-        if (Duel().FieldCard.CardNo > 0) SendToCemetery(FieldCardOwner(), Duel().FieldCard.CardNo);
+        if (Duel().FieldCard.CardNo > 0)
+            SendToCemetery(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
         ClearMagicTrapSlot(0, kFieldCardSlot);
         RefreshBoard(Redraw::MagicTrapZones);
         return;
@@ -230,7 +231,7 @@ void SendMagicTrapToCemetery(int side, int slot) {
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber != 0) {
         const int card = z.CardNumber;
-        const int owner = OwnerOf(side, z.OwnedByController);
+        const int owner = OwnerOf(side, z);
         // Out of its zone first, as in a destruction: a card that comes back from the Cemetery
         // must not be left here too.
         ClearMagicTrapSlot(side, slot);
@@ -247,13 +248,14 @@ void ReturnMagicTrapToDeckTop(int side, int slot) {
     if (!IsSide(side)) return;
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber == 0) return;
-    PutOnDeckTop(OwnerOf(side, z.OwnedByController), z.CardNumber);
+    PutOnDeckTop(OwnerOf(side, z), z.CardNumber);
     ClearMagicTrapSlot(side, slot);
 }
 
 void ReturnMagicTrapToDeckBottom(int side, int slot) {
     if (slot == kFieldCardSlot) {
-        if (Duel().FieldCard.CardNo > 0) PutOnDeckBottom(FieldCardOwner(), Duel().FieldCard.CardNo);
+        if (Duel().FieldCard.CardNo > 0)
+            PutOnDeckBottom(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
         ClearMagicTrapSlot(0, kFieldCardSlot);
         RefreshBoard(Redraw::MagicTrapZones);
         return;
@@ -261,7 +263,7 @@ void ReturnMagicTrapToDeckBottom(int side, int slot) {
     if (!IsSide(side)) return;
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber > 0) {
-        PutOnDeckBottom(OwnerOf(side, z.OwnedByController), z.CardNumber);
+        PutOnDeckBottom(OwnerOf(side, z), z.CardNumber);
         const int target = HolderTarget(z, side);
         const bool removesTarget = z.EffectCode == 573_fx;
         // The card leaves its zone first: removing its monster destroys the cards equipped to
@@ -282,7 +284,7 @@ void RemoveMagicTrapFromGame(int side, int slot) {
     if (!IsSide(side)) return;
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber == 0) return;
-    AddToRemovedPile(side, z.CardNumber);
+    AddToRemovedPile(OwnerOf(side, z), z.CardNumber);
     ClearMagicTrapSlot(side, slot);
 }
 

@@ -49,7 +49,7 @@ inline HeldCard HoldCard(InPile at) {
     const PileRef pile = PileOf(at.side, at.pile);
     if (at.seen < 1 || at.seen > pile.Count() || pile[at.seen] <= 0) return {};
     int& id = pile.Id(at.seen);
-    if (id == 0) id = NewCardId();
+    if (id == 0) id = NewCardId(at.side);
     return {at.side, at.pile, pile[at.seen], at.seen, id};
 }
 // Where the held card lies now: its position, 0 when it has left the pile (or nothing is held).

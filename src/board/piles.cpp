@@ -97,43 +97,59 @@ void HandMonsterAnswers(int side) {
 
 }  // namespace
 
-bool PileRef::Append(int card) const {
+bool PileRef::Append(int card, RoadSite site) const {
     if (Full()) return false;
     *count_ += 1;
     cards_[*count_] = card;
-    ids_[*count_] = LandingId(card);
+    ids_[*count_] = LandingIdHere(card, site);
     return true;
 }
 
+int PileRef::LandingIdHere(int card, const RoadSite& site) const {
+    return PileLandingId(card, side_, kind_, site);
+}
+
 void PileRef::Release(long long i) const {
-    ReleaseId((*this)[i], Id(i));
+    ReleaseId((*this)[i], Id(i), side_);
     Id(i) = 0;
 }
 
 PileRef DeckPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerDeck, d.PlayerDeckIds, d.PlayerDeckCount);
-    if (side == kOpponent) return PileRef(d.OppDeck, d.OppDeckIds, d.OppDeckCount);
+    if (side == kPlayer)
+        return PileRef(d.PlayerDeck, d.PlayerDeckIds, d.PlayerDeckCount, kPlayer, PileKind::Deck);
+    if (side == kOpponent)
+        return PileRef(d.OppDeck, d.OppDeckIds, d.OppDeckCount, kOpponent, PileKind::Deck);
     FailSide(side);
 }
 PileRef FusionPile(int side) {
     DuelState& d = Duel();
     if (side == kPlayer)
-        return PileRef(d.PlayerFusionDeck, d.PlayerFusionDeckIds, d.PlayerFusionCount);
-    if (side == kOpponent) return PileRef(d.OppFusionDeck, d.OppFusionDeckIds, d.OppFusionCount);
+        return PileRef(d.PlayerFusionDeck, d.PlayerFusionDeckIds, d.PlayerFusionCount, kPlayer,
+                       PileKind::FusionDeck);
+    if (side == kOpponent)
+        return PileRef(d.OppFusionDeck, d.OppFusionDeckIds, d.OppFusionCount, kOpponent,
+                       PileKind::FusionDeck);
     FailSide(side);
 }
 PileRef CemeteryPile(int side) {
     DuelState& d = Duel();
     if (side == kPlayer)
-        return PileRef(d.PlayerCemetery, d.PlayerCemeteryIds, d.PlayerCemeteryCount);
-    if (side == kOpponent) return PileRef(d.OppCemetery, d.OppCemeteryIds, d.OppCemeteryCount);
+        return PileRef(d.PlayerCemetery, d.PlayerCemeteryIds, d.PlayerCemeteryCount, kPlayer,
+                       PileKind::Cemetery);
+    if (side == kOpponent)
+        return PileRef(d.OppCemetery, d.OppCemeteryIds, d.OppCemeteryCount, kOpponent,
+                       PileKind::Cemetery);
     FailSide(side);
 }
 PileRef RemovedPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerRemoved, d.PlayerRemovedIds, d.PlayerRemovedCount);
-    if (side == kOpponent) return PileRef(d.OppRemoved, d.OppRemovedIds, d.OppRemovedCount);
+    if (side == kPlayer)
+        return PileRef(d.PlayerRemoved, d.PlayerRemovedIds, d.PlayerRemovedCount, kPlayer,
+                       PileKind::Removed);
+    if (side == kOpponent)
+        return PileRef(d.OppRemoved, d.OppRemovedIds, d.OppRemovedCount, kOpponent,
+                       PileKind::Removed);
     FailSide(side);
 }
 
@@ -190,7 +206,7 @@ void AddToRemovedPile(int side, int card, RoadSite site) {
     ExpectDuelOpen("A card landing in the Removed pile", card, site);
     // A full Removed pile cannot happen with the side's own cards; a foreign card past
     // the capacity goes to the Cemetery rather than being lost.
-    if (!RemovedPile(side).Append(card)) CemeteryPile(side).Append(card);
+    if (!RemovedPile(side).Append(card, site)) CemeteryPile(side).Append(card, site);
 }
 
 // The card leaves before it lands, so that its identity goes with it.
@@ -229,7 +245,7 @@ void PutOnDeckTop(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
     ExpectDuelOpen("A card landing on a deck", card, site);
     if (MakeRoomOnDeckTop(side)) {
-        DeckPile(side).Set(1, card, LandingId(card));
+        DeckPile(side).Set(1, card, DeckPile(side).LandingIdHere(card, site));
     } else {
         SendToCemetery(side, card);
     }
@@ -238,13 +254,13 @@ void PutOnDeckTop(int side, int card, RoadSite site) {
 void PutOnDeckBottom(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
     ExpectDuelOpen("A card landing under a deck", card, site);
-    if (!DeckPile(side).Append(card)) SendToCemetery(side, card);
+    if (!DeckPile(side).Append(card, site)) SendToCemetery(side, card);
 }
 
 void PutInFusionDeck(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
     ExpectDuelOpen("A card landing in a Fusion Deck", card, site);
-    if (!FusionPile(side).Append(card)) SendToCemetery(side, card);
+    if (!FusionPile(side).Append(card, site)) SendToCemetery(side, card);
 }
 
 void ExchangeDeckAndCemetery(int side) {
@@ -309,13 +325,13 @@ void AddCardToHand(Side side, int card, Added how, RoadSite site) {
         } else {
             Announce(card, "This card is returned to your opponent's Fusion Deck.", "Return");
         }
-        PutInFusionDeck(side, card);
+        PutInFusionDeck(side, card, site);
         RefreshBoard();
         CheckOmbrakWin(side);
         return;
     }
     PileRef hand = HandPile(side);
-    if (!hand.Append(card)) {
+    if (!hand.Append(card, site)) {
         // A hand of 40 takes no more; the card goes to the Cemetery instead of being lost.
         SendToCemetery(side, card);
         CheckOmbrakWin(side);

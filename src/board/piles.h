@@ -14,8 +14,13 @@ namespace vantor {
 class PileRef {
 public:
     template <int N>
-    PileRef(Array1<int, N>& cards, Array1<int, N>& ids, int& count)
-        : cards_(&cards[0]), ids_(&ids[0]), count_(&count), capacity_(N) {}
+    PileRef(Array1<int, N>& cards, Array1<int, N>& ids, int& count, Side side, PileKind kind)
+        : cards_(&cards[0]),
+          ids_(&ids[0]),
+          count_(&count),
+          capacity_(N),
+          side_(side),
+          kind_(kind) {}
     int& operator[](long long i) const {
         if (i < 0 || i > capacity_) FailIndex(i, capacity_);
         return cards_[i];
@@ -32,9 +37,12 @@ public:
     int& Count() const { return *count_; }
     int Capacity() const { return capacity_; }
     bool Full() const { return *count_ >= capacity_; }
+    Side side() const { return side_; }
     // Adds the card at count + 1 with the identity it left its last place with (a card new to
     // the duel gets a new one); false (nothing changed) when the pile is full.
-    bool Append(int card) const;
+    bool Append(int card, RoadSite site = RoadSite::current()) const;
+    // The identity of the card landing in this pile now (board/card_ids.h, PileLandingId).
+    int LandingIdHere(int card, const RoadSite& site) const;
     // Takes the identity at a position out for the card's next landing (board/card_ids.h).
     void Release(long long i) const;
 
@@ -43,14 +51,18 @@ private:
     int* ids_;
     int* count_;
     int capacity_;
+    Side side_;
+    PileKind kind_;
 };
 
 // Piles of side 1 or 2 (any other value is a caller's mistake and throws). The hand is read
 // in nearly every scan of the rules, so its look-up is inline.
 inline PileRef HandPile(Side side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerHand, d.PlayerHandIds, d.PlayerHandCount);
-    if (side == kOpponent) return PileRef(d.OppHand, d.OppHandIds, d.OppHandCount);
+    if (side == kPlayer)
+        return PileRef(d.PlayerHand, d.PlayerHandIds, d.PlayerHandCount, kPlayer, PileKind::Hand);
+    if (side == kOpponent)
+        return PileRef(d.OppHand, d.OppHandIds, d.OppHandCount, kOpponent, PileKind::Hand);
     FailSide(side);
 }
 PileRef DeckPile(Side side);

@@ -36,7 +36,7 @@ void EmptyMonsterZone(MonsterSlot& m) {
     ReleaseZoneCard(m);
     // Class, SubKind, Level, GrowthCount, the modifiers, ClonedCard, PlacedNormally and
     // EffectFlag mean nothing in an empty zone: the next placement writes them.
-    m.CardNumber = m.MainType = m.SubType = m.OwnedByController = m.Position = 0;
+    m.CardNumber = m.MainType = m.SubType = m.Position = 0;
     m.AttackedThisTurn = 0;
     for (int i = 1; i <= 5; ++i) m.AttackedTarget[i] = 0;
     m.PositionChanged = m.EffectUsed = m.BaseAttack = m.BaseDefense = 0;
@@ -211,7 +211,7 @@ void ClearMagicTrapSlot(int side, int slot) {
     }
 }
 
-void PlaceMagicTrap(int side, int card, int target, int owned, RoadSite site) {
+void PlaceMagicTrap(int side, int card, int target, RoadSite site) {
     if (!IsSide(side)) return;
     ExpectDuelOpen("A card landing in a Magic/Trap zone", card, site);
     int slot = 0;
@@ -224,11 +224,10 @@ void PlaceMagicTrap(int side, int card, int target, int owned, RoadSite site) {
     const CardRecord& rec = Card(card);
     MagicTrapSlot& z = MagicTrapAt(side, slot);
     z.CardNumber = card;
-    z.Id = LandingId(card);
+    z.Id = LandingId(card, side);
     z.FaceDown = (target == 0 && rec.EffectCode == 1403_fx) ? 1 : 0;
     z.TurnsInPlay = 0;
     FillSlotFromRecord(z, rec);
-    z.OwnedByController = owned;
     BindTo(z, side, target);
     z.UnionEquipped = IsUnionEffectCode(Duel().PendingEffect.ArmedCode) ? 1 : 0;
     z.PlacedThisTurn = 1;

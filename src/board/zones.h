@@ -1,6 +1,7 @@
 #pragma once
 // The duel board's zones and their writers: set-up of a duel, emptying zones, placing a
 // Magic/Trap card, and the scratch copy through which a monster changes sides.
+#include "board/card_ids.h"
 #include "duel/turn/closed_duel.h"
 #include "state/card_table.h"
 #include "state/duel_state.h"
@@ -30,9 +31,12 @@ inline int& LifePoints(Side side) {
     return OfSide(side, d.PlayerLP, d.OppLP);
 }
 
-// Who owns a card in a zone of `side`: the zone's side when the flag is 1, else the other.
-inline Side OwnerOf(Side side, int ownedByController) {
-    return ownedByController == 1 ? side : OtherSide(side);
+// Who owns the card in a zone of `side`: its copy's owner (board/card_ids.h); the zone's side
+// for a card the duel has not identified.
+template <class Slot>
+Side OwnerOf(Side side, const Slot& zone) {
+    const Side owner = CopyOwner(zone.Id);
+    return owner != 0 ? owner : side;
 }
 // The side that owns the field card.
 Side FieldCardOwner();
@@ -47,8 +51,9 @@ void FillSlotFromRecord(FieldCardSlot& f, const CardRecord& r);
 // The union effects: a card placed while one of them is armed is a union equip.
 bool IsUnionEffectCode(int code);
 void ClearMagicTrapSlot(Side side, int slot);
-void PlaceMagicTrap(Side side, int card, int target, int owned,
-                    RoadSite site = RoadSite::current());
+// Puts the card into the side's first free Magic/Trap zone, bound to `target` (BindTo). It
+// stays its owner's card (board/card_ids.h), whoever places it.
+void PlaceMagicTrap(Side side, int card, int target, RoadSite site = RoadSite::current());
 void SaveMonsterSlot(Side side, int slot);
 void RestoreMonsterSlot(Side side, int slot);
 

@@ -2,6 +2,7 @@
 // The state of a duel: piles, zones, the field card, Life Points and the duel-wide variables.
 // One instance, held as Duel(); StartDuel puts it into its start state.
 #include <string>
+#include <vector>
 
 #include "platform/array1.h"
 #include "state/battle_state.h"
@@ -47,8 +48,7 @@ struct MonsterSlot {
     int GrowthCount = 0;
     int MainType = 0;
     int SubType = 0;
-    int OwnedByController = 0;  // 1 own card, 0 the other side's, -1 taken until end of turn
-    int Position = 0;           // 0 attack, 1 defence
+    int Position = 0;  // 0 attack, 1 defence
     int AttackedThisTurn = 0;
     int PositionChanged = 0;
     int EffectUsed = 0;
@@ -107,7 +107,6 @@ struct MagicTrapSlot {
     int Param4 = 0;
     std::string TextParam1;
     std::string TextParam2;
-    int OwnedByController = 0;  // 1 the zone's side owns it, 0 the other side
     int UnionEquipped = 0;
     int Counters = 0;
     int Id = 0;
@@ -194,6 +193,9 @@ struct TurnCells {
     int PlayerHighestDestroyedLevel = 0;
     int OppHighestDestroyedLevel = 0;
     int PlayedCardValue = 0;  // the Level reduction of a 593 for the rest of the turn
+    // The monsters taken over until the end of this turn, by identity (board/card_ids.h): each
+    // goes back to its owner when the turn ends, while it still stands where it was taken to.
+    Array1<int, 10> TakenUntilEndOfTurn{};
 
     // The cells of the turn's summons, attacks and windows, one group each.
     SummoningState Summoning;
@@ -248,10 +250,14 @@ struct DuelCells {
     Array1<int, kCemeterySize> PlayerCemeteryIds{}, OppCemeteryIds{};
     Array1<int, kRemovedSize> PlayerRemovedIds{}, OppRemovedIds{};
     int LastCardId = 0;
+    // The owner of each card copy, by identity (board/card_ids.h, CopyOwner): fixed when the
+    // copy enters the duel.
+    std::vector<signed char> CopyOwners;
     // Identities of cards taken out of a place and not yet landed, latest last.
     struct IdInTransit {
         int card = 0;
         int id = 0;
+        int fromPile = 0;  // the side whose pile it left; 0 when it left a zone
         bool operator==(const IdInTransit&) const = default;
     };
     Array1<IdInTransit, 16> IdsInTransit{};

@@ -7,10 +7,10 @@ namespace vantor {
 constexpr int kAttackPosition = 0;
 constexpr int kDefencePosition = 1;
 
-// MonsterSlot::OwnedByController.
+// Placing::owner: which side owns a copy new to the duel (a Token, a card called from outside
+// the decks), seen from the side it is placed on. A copy already in the duel keeps its owner.
 constexpr int kOwnedBySide = 1;
 constexpr int kOwnedByOtherSide = 0;
-constexpr int kTakenUntilEndOfTurn = -1;
 
 // MonsterSlot::SummonKind, also the summon kind the response window is told.
 constexpr int kNoSummon = -1;  // a monster effect, or a monster moved without a summon

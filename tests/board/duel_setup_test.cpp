@@ -211,9 +211,9 @@ TEST_F(BoardTest, PlaceMagicTrapFaceDownOnlyForAnUnboundEffect1403Card) {
     c.Param1 = 9;
     c.TextParam1 = "kw";
     Define(71, "Plain trap", kClassTrap, 0, 5_fx);
-    PlaceMagicTrap(kPlayer, 70, 0, 1);
-    PlaceMagicTrap(kPlayer, 70, 2, 1);
-    PlaceMagicTrap(kPlayer, 71, 0, 0);
+    PlaceMagicTrap(kPlayer, 70, 0);
+    PlaceMagicTrap(kPlayer, 70, 2);
+    PlaceMagicTrap(kPlayer, 71, 0);
     EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 1);
     EXPECT_EQ(MagicTrapAt(kPlayer, 1).Param1, 9);
     EXPECT_EQ(MagicTrapAt(kPlayer, 1).TextParam1, "kw");
@@ -221,15 +221,14 @@ TEST_F(BoardTest, PlaceMagicTrapFaceDownOnlyForAnUnboundEffect1403Card) {
     EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0);
     EXPECT_EQ(MagicTrapAt(kPlayer, 2).Target, 2);
     EXPECT_EQ(MagicTrapAt(kPlayer, 3).FaceDown, 0);
-    EXPECT_EQ(MagicTrapAt(kPlayer, 3).OwnedByController, 0);
 }
 
 TEST_F(BoardTest, PlaceMagicTrapMarksUnionEquipsWhileAUnionEffectIsArmed) {
     Define(72, "Union beast", kClassMonster, 1, 412_fx);
     d.PendingEffect.ArmedCode = 412_fx;
-    PlaceMagicTrap(kOpponent, 72, 1, 1);
+    PlaceMagicTrap(kOpponent, 72, 1);
     d.PendingEffect.ArmedCode = 0;
-    PlaceMagicTrap(kOpponent, 72, 1, 1);
+    PlaceMagicTrap(kOpponent, 72, 1);
     EXPECT_EQ(MagicTrapAt(kOpponent, 1).UnionEquipped, 1);
     EXPECT_EQ(MagicTrapAt(kOpponent, 2).UnionEquipped, 0);
 }
@@ -239,7 +238,7 @@ TEST_F(BoardTest, PlaceMagicTrapWithFiveZonesInUseRefusesForEitherSide) {
     for (int side : {1, 2}) {
         for (int i = 1; i <= 5; ++i) PutMagicTrap(side, i, 71);
         ui.ClearRecords();
-        PlaceMagicTrap(side, 70, 0, 1);
+        PlaceMagicTrap(side, 70, 0);
         ASSERT_EQ(ui.Boxes.size(), 1u);
         EXPECT_EQ(ui.Boxes[0].Text, "You already have five Magic/Traps in play.");
         EXPECT_EQ(ui.Boxes[0].Title, "Can't");

@@ -353,7 +353,10 @@ std::vector<std::string> ArmsCheck::Snapshot(int leftOut) const {
             o << who << " Monster zone " << z << " " << Named(m.CardNumber);
             if (m.CardNumber > 0)
                 o << " pos " << m.Position << " down " << m.FaceDown << " atk " << m.CurrentAttack
-                  << " def " << m.CurrentDefense << " owned " << m.OwnedByController
+                  << " def " << m.CurrentDefense << " owned "
+                  << (OwnerOf(s, m) == s          ? 1
+                      : TakenUntilEndOfTurn(m.Id) ? -1
+                                                  : 0)
                   << MonsterMarks(m);
             lines.push_back(o.str());
         }
@@ -527,7 +530,7 @@ bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
     MonsterSlot& m = MonsterAt(side, zone);
     m = MonsterSlot{};
     m.CardNumber = card;
-    m.Id = LandingId(card);
+    m.Id = LandingId(card, side);
     FillSlotFromRecord(m, Card(card));
     m.Position = kAttackPosition;
     m.TurnsInPlay = 1;
@@ -805,7 +808,6 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             if (m.Id != was.as.Id || m.Position != was.as.Position ||
                 m.FaceDown != was.as.FaceDown || m.CurrentAttack != was.as.CurrentAttack ||
                 m.CurrentDefense != was.as.CurrentDefense ||
-                m.OwnedByController != was.as.OwnedByController ||
                 (was.side == e.side && was.as.CardNumber == e.card))
                 touched.emplace_back(was.side, was.zone);
         }
@@ -829,8 +831,6 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
                   << " stands there";
             else if (m.Position != n.as.Position || m.FaceDown != n.as.FaceDown)
                 o << at << "the newcomer turned to pos " << m.Position << " down " << m.FaceDown;
-            else if (m.OwnedByController != n.as.OwnedByController)
-                o << at << "the newcomer changed hands";
             else if (m.CurrentAttack != n.as.CurrentAttack ||
                      m.CurrentDefense != n.as.CurrentDefense)
                 o << at << "the newcomer's atk/def " << n.as.CurrentAttack << "/"

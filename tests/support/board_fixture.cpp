@@ -70,11 +70,11 @@ MonsterSlot& BoardTest::PutMonster(int side, int slot, int card, MonsterPlacing 
     MonsterSlot& m = MonsterAt(side, slot);
     m = MonsterSlot{};
     m.CardNumber = card;
-    m.Id = NewCardId();
+    m.Id = NewCardId(how.owned == 1 ? side : OtherSide(side));
+    if (how.owned == -1) TakeUntilEndOfTurn(m.Id);
     FillSlotFromRecord(m, g.cards[card]);
     m.Position = how.position;
     m.FaceDown = how.faceDown;
-    m.OwnedByController = how.owned;
     m.TurnsInPlay = how.turnsInPlay;
     return m;
 }
@@ -83,10 +83,9 @@ MagicTrapSlot& BoardTest::PutMagicTrap(int side, int slot, int card, MagicTrapPl
     MagicTrapSlot& z = MagicTrapAt(side, slot);
     z = MagicTrapSlot{};
     z.CardNumber = card;
-    z.Id = NewCardId();
+    z.Id = NewCardId(how.owned == 1 ? side : OtherSide(side));
     FillSlotFromRecord(z, g.cards[card]);
     z.FaceDown = how.faceDown;
-    z.OwnedByController = how.owned;
     BindTo(z, side, how.target);
     z.TurnsInPlay = how.turnsInPlay;
     return z;
@@ -122,7 +121,7 @@ void BoardTest::SetPile(const PileRef& pile, const std::vector<int>& cards) {
     for (int c : cards) {
         if (pile.Full()) break;
         pile.Count() += 1;
-        pile.Set(pile.Count(), c, NewCardId());
+        pile.Set(pile.Count(), c, NewCardId(pile.side()));
     }
 }
 

@@ -34,18 +34,34 @@ struct CardDef {
     int subKind = 0;
 };
 
+// Who owns the card in a zone of `side`, as MonsterPlacing::owned words it.
+template <class Slot>
+int Owned(Side side, const Slot& z) {
+    if (OwnerOf(side, z) == side) return 1;
+    return TakenUntilEndOfTurn(z.Id) ? -1 : 0;
+}
+// Makes the card in a zone of `side` owned that way.
+template <class Slot>
+Slot& SetOwned(Side side, Slot& z, int owned) {
+    HandOver(z.Id, owned == 1 ? side : OtherSide(side));
+    if (owned == -1) TakeUntilEndOfTurn(z.Id);
+    return z;
+}
+
 // How a card lies in a monster zone.
 struct MonsterPlacing {
     int position = 0;  // 0 attack, 1 defence
     int faceDown = 0;
-    int owned = 1;  // OwnedByController
+    // Who owns the card: 1 the zone's side, 0 the other side, -1 the other side, taken over
+    // until the end of this turn.
+    int owned = 1;
     int turnsInPlay = 0;
 };
 
 // How a card lies in a Magic/Trap zone; by default it has been in play since the last turn.
 struct MagicTrapPlacing {
     int faceDown = 0;
-    int owned = 1;  // OwnedByController
+    int owned = 1;  // 1 the zone's side owns it, 0 the other side
     int target = 0;
     int turnsInPlay = 1;
 };
@@ -210,3 +226,8 @@ private:
     } while (0)
 
 }  // namespace vantor::testing
+
+namespace vantor {
+using testing::Owned;
+using testing::SetOwned;
+}  // namespace vantor

@@ -1901,9 +1901,8 @@ struct SelfPlay::Impl {
                     throw SelfPlayFault("Position " + std::to_string(m.Position) + at());
                 if (m.FaceDown != 0 && m.FaceDown != 1)
                     throw SelfPlayFault("FaceDown " + std::to_string(m.FaceDown) + at());
-                if (m.OwnedByController < -1 || m.OwnedByController > 1)
-                    throw SelfPlayFault("OwnedByController " + std::to_string(m.OwnedByController) +
-                                        at());
+                if (m.Id != 0 && !IsSide(CopyOwner(m.Id)))
+                    throw SelfPlayFault("owner " + std::to_string(CopyOwner(m.Id)) + at());
                 if (m.CurrentAttack < 0 || m.CurrentAttack > 32000 || m.CurrentDefense < 0 ||
                     m.CurrentDefense > 32000)
                     throw SelfPlayFault("ATK/DEF " + std::to_string(m.CurrentAttack) + "/" +

@@ -439,7 +439,7 @@ void Removals(OppAttackCall& c, P point) {
 void BanishBeatenTarget(OppAttackCall& c) {
     if (!TargetHere(c)) return;
     const int card = Target(c).CardNumber;
-    const int owner = OwnerOf(kPlayer, Target(c).OwnedByController);
+    const int owner = OwnerOf(kPlayer, Target(c));
     DestroyEquippedCards(kPlayer, c.targetSlot, Target(c).Id);
     DestroyAttachedMonsters(kPlayer, c.targetSlot);
     // Held by identity: a monster those destructions brought into the zone was not beaten.

@@ -266,7 +266,6 @@ void AttachAsEquipment(int side, int slot, int boundTo) {
     e.TextParam1 = m.TextParam1;
     e.TextParam2 = m.TextParam2;
     BindTo(e, side, boundTo + 6);
-    e.OwnedByController = 1;
     // The card moves zones with its identity: nothing waits to land.
     MonsterAt(side, slot).CardNumber = 0;
     MonsterAt(side, slot).Id = 0;

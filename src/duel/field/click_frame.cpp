@@ -95,10 +95,26 @@ void LosePlayedCard() {
 void SpendCardForSecondClick(int code) {
     auto& fx = game().effects;
     const int pick1 = fx.PickResult1, pick2 = fx.PickResult2;
+    const int firstSide = fx.FirstClickSide, firstId = fx.FirstClickId;
     CompletePendingEffect();
     fx.PickResult1 = pick1;
     fx.PickResult2 = pick2;
+    fx.FirstClickSide = firstSide;
+    fx.FirstClickId = firstId;
     Duel().PendingEffect.ArmedCode = code;
+}
+
+void NoteFirstClick(Side side, int slot) {
+    auto& fx = game().effects;
+    fx.FirstClickSide = side;
+    fx.FirstClickId = MonsterIdAt(side, slot);
+}
+
+HeldMonster FirstClickOn(Side side) {
+    const auto& fx = game().effects;
+    if (fx.FirstClickSide != side || fx.FirstClickId == 0) return {};
+    const int zone = ZoneOfMonster(side, fx.FirstClickId);
+    return zone == 0 ? HeldMonster{} : HoldMonster(side, zone);
 }
 
 bool FaceDownShieldHolds(int slot) {
@@ -200,7 +216,8 @@ bool PlayerMonsterZonesFull() {
     return true;
 }
 
-void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int summonKind) {
+void TakeOpponentMonster(int slot, int code, bool keepFaceDown, bool untilEndOfTurn,
+                         int summonKind) {
     DuelState& d = Duel();
     const MonsterSlot& m = MonsterAt(kOpponent, slot);
     game().effects.PickResult2 = m.TurnsInPlay;
@@ -210,7 +227,7 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int s
     const bool moved = PlaceAcross(kOpponent, slot,
                                    {.position = m.Position,
                                     .faceDown = keepFaceDown && m.FaceDown != 0,
-                                    .owner = owner,
+                                    .untilEndOfTurn = untilEndOfTurn,
                                     .usesNormalSummon = false,
                                     .summonKind = summonKind,
                                     .bringsSavedRecord = true});
@@ -260,9 +277,8 @@ void ExchangeMonsters(int ownZone, int theirZone) {
     if (Occupied(m)) {
         const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
         const int id = m.Id;
-        const bool moved = PlaceAcross(
-            kPlayer, ownZone,
-            {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
+        const bool moved =
+            PlaceAcross(kPlayer, ownZone, {.position = position, .summonKind = kSummonSet});
         if (moved) {
             DestroyEquippedCards(kPlayer, ownZone, id);
             DestroyAttachedMonsters(kPlayer, ownZone);

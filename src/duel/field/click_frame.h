@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "board/card_ids.h"
 #include "state/sides.h"
 
 namespace vantor {
@@ -33,6 +34,11 @@ void LosePlayedCard();
 // The card is spent at the first of two clicks: the play's picks go on with its code, which
 // waits for the second click.
 void SpendCardForSecondClick(int code);
+// Notes the monster in the side's zone as the first click's choice (EffectsState::FirstClickSide).
+void NoteFirstClick(Side side, int slot);
+// The first click's monster, when it was chosen on `side` and still stands in its zone; nothing
+// held (card 0) once it has left or when it was chosen on the other side.
+HeldMonster FirstClickOn(Side side);
 
 // --- How the played card is used up after a Magic/Trap target ---------------------------------
 enum class UseUp {
@@ -89,7 +95,8 @@ bool PlayedCardDiscardsPaid();
 bool PlayerMonsterZonesFull();
 // The opponent's monster in zone slot comes over to the player's field under the pending code
 // (PlaceMonster reads it), and its zone is emptied. PickResult2 keeps its turns in play.
-void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int summonKind);
+void TakeOpponentMonster(int slot, int code, bool keepFaceDown, bool untilEndOfTurn,
+                         int summonKind);
 // The side's monster zone slot emptied: the card leaves without going anywhere (it has just
 // moved elsewhere), and the cards bound to the zone go with it.
 void VacateMonsterZone(int side, int slot);

@@ -52,7 +52,7 @@ void SourceEffectOnTarget(OppMonsterClickCall& c) {
 
 void GainControl(OppMonsterClickCall& c, int code) {
     const std::string name = CardName(MonsterAt(kOpponent, c.slot).CardNumber);
-    TakeOpponentMonster(c.slot, code, true, kTakenUntilEndOfTurn, kSummonSet);
+    TakeOpponentMonster(c.slot, code, true, true, kSummonSet);
     Duel().PendingEffect.ArmedCode = code;
     Announce(0, "You gain control of your opponent's " + name + "!");
 }
@@ -89,7 +89,7 @@ void EquipTakingControl(OppMonsterClickCall& c) {
     if (PlayerMonsterZonesFull()) return;
     const int code = d.PendingEffect.ArmedCode;
     const int taken = m.Id;
-    TakeOpponentMonster(c.slot, code, false, kOwnedByOtherSide, -1);
+    TakeOpponentMonster(c.slot, code, false, false, -1);
     d.PendingEffect.ArmedCode = code;
     // Bound to the taken monster where it stands now: when its arrival was negated, or it left in
     // a window since, a monster in its landing zone is not it, and the card holds nothing.
@@ -208,11 +208,10 @@ void Absorb(OppMonsterClickCall& c) {
     ReleaseZoneCard(MonsterAt(kOpponent, c.slot));
     MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
     z.CardNumber = card;
-    z.Id = LandingId(card);
+    z.Id = LandingId(card, kOpponent);
     z.FaceDown = 0;
     BindTo(z, kPlayer, holder);
     z.TurnsInPlay = 0;
-    z.OwnedByController = 0;
     RefreshBoard(Redraw::MagicTrapZones);
     VacateMonsterZone(kOpponent, c.slot);
     Duel().PendingEffect.ArmedCode = 0;
@@ -352,6 +351,7 @@ void SwitchAttacks(OppMonsterClickCall& c) {
     if (fx.PickResult2 == 0) {
         fx.PickResult1 = c.slot;
         fx.PickResult2 = 1;
+        NoteFirstClick(kOpponent, c.slot);
         Announce(0, "Choose the next target.");
         SpendCardForSecondClick(288_fx);
         return;
@@ -359,6 +359,18 @@ void SwitchAttacks(OppMonsterClickCall& c) {
     MonsterSlot& m = Target(c);
     const int own = fx.PickResult1;
     MonsterSlot* mine = own >= 1 && own <= 5 ? &MonsterAt(kPlayer, own) : nullptr;
+    if (fx.FirstClickSide == kPlayer) {
+        // The first click chose the player's monster: only that monster switches, while it
+        // stands; once it has gone the card is spent without effect.
+        const HeldMonster first = FirstClickOn(kPlayer);
+        if (first.card == 0) {
+            fx.PickResult2 = 0;
+            Duel().PendingEffect.ArmedCode = 0;
+            RefreshBoard();
+            return;
+        }
+        mine = &MonsterAt(kPlayer, first.slot);
+    }
     const int shift = m.CurrentAttack - (mine != nullptr ? mine->CurrentAttack : 0);
     Announce(0, "That statistics have been switched!");
     if (mine != nullptr && Occupied(*mine)) mine->TurnAttackBonus += shift;
@@ -388,7 +400,7 @@ void DefuseToMaterials(OppMonsterClickCall& c) {
     std::vector<int> materials;
     for (int i = 1; i <= fusion.MaterialCount && i <= 5; ++i)
         if (fusion.Material[i] > 0) materials.push_back(fusion.Material[i]);
-    ReturnMonsterToFusionDeck(kOpponent, c.slot, m.OwnedByController == 1 ? kOpponent : kPlayer);
+    ReturnMonsterToFusionDeck(kOpponent, c.slot, OwnerOf(kOpponent, m));
     for (int card : materials) {
         if (!CanSpecialSummon(kPlayer, card) || !CanNormalSummon(card)) continue;
         const int at = FindInCemetery(kPlayer, card);

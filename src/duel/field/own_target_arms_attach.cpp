@@ -268,7 +268,7 @@ void UnionOntoMonster(OwnMonsterClickCall& c) {
     }
     const int card = unionMonster.CardNumber;
     ClearMonsterSlot(kPlayer, source);
-    PlaceMagicTrap(kPlayer, card, c.slot, 1);
+    PlaceMagicTrap(kPlayer, card, c.slot);
     d.PendingEffect.ArmedCode = 0;
 }
 

@@ -92,7 +92,7 @@ void RenewHandWithMonster(OwnMonsterClickCall& c) {
     DuelState& d = Duel();
     const MonsterSlot& m = Clicked(c);
     const int card = m.CardNumber;
-    const bool own = m.OwnedByController == 1;
+    const bool own = OwnerOf(kPlayer, m) == kPlayer;
     CompleteWithoutDestroying();
     int draws = d.PlayerHandCount;
     if (own) {

@@ -56,13 +56,26 @@ void SwitchAttacksOwn(OwnMonsterClickCall& c) {
     if (fx.PickResult2 == 0) {
         fx.PickResult1 = c.slot;
         fx.PickResult2 = 1;
+        NoteFirstClick(kPlayer, c.slot);
         Announce(0, "Choose the next target.");
         SpendCardForSecondClick(288_fx);
         return;
     }
-    Announce(0, "The statistics have been switched!");
     const int zone = fx.PickResult1;
     MonsterSlot* other = zone >= 1 && zone <= 5 ? &MonsterAt(kOpponent, zone) : nullptr;
+    if (fx.FirstClickSide == kOpponent) {
+        // The first click chose the computer's monster: only that monster switches, while it
+        // stands; once it has gone the card is spent without effect.
+        const HeldMonster first = FirstClickOn(kOpponent);
+        if (first.card == 0) {
+            fx.PickResult2 = 0;
+            Duel().PendingEffect.ArmedCode = 0;
+            RefreshBoard();
+            return;
+        }
+        other = &MonsterAt(kOpponent, first.slot);
+    }
+    Announce(0, "The statistics have been switched!");
     MonsterSlot& m = Clicked(c);
     const long long shift =
         static_cast<long long>(other != nullptr ? other->CurrentAttack : 0) - m.CurrentAttack;

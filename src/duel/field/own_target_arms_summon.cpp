@@ -462,7 +462,7 @@ void DefuseOwnToMaterials(OwnMonsterClickCall& c) {
         if (i <= fusion.MaterialCount) materials.push_back(card);
     }
     if (!allThere) materials.clear();
-    ReturnMonsterToFusionDeck(kPlayer, c.slot, m.OwnedByController == 1 ? kPlayer : kOpponent);
+    ReturnMonsterToFusionDeck(kPlayer, c.slot, OwnerOf(kPlayer, m));
     for (int card : materials) {
         if (!CanSpecialSummon(kPlayer, card) || !CanNormalSummon(card)) continue;
         const int at = FindInCemetery(kPlayer, card);

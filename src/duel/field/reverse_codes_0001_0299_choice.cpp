@@ -291,8 +291,7 @@ void PlayerReturns(int& n) {
 void ComputerTakesBack(int slot) {
     const MonsterSlot& m = MonsterAt(kOpponent, slot);
     const int card = m.CardNumber;
-    const int owner =
-        OwnerOf(kOpponent, m.OwnedByController == 1 ? kOwnedBySide : kOwnedByOtherSide);
+    const int owner = OwnerOf(kOpponent, m);
     Announce(Shown(m), "Your opponent's " + CardName(card) + " is returned to its owner's hand!",
              "Effect");
     const int id = m.Id;

@@ -200,7 +200,7 @@ void ReturnAndRedeal(ReverseCall& c) {
         for (int slot = 1; slot <= 5; ++slot) {
             const MonsterSlot& m = MonsterAt(side, slot);
             if (!Occupied(m) || IsTokenCard(m.CardNumber)) continue;
-            returned[OwnerOf(side, m.OwnedByController)] += 1;
+            returned[OwnerOf(side, m)] += 1;
             ReturnMonsterToDeck(side, slot, DeckEnd::Top);
         }
     }

@@ -66,11 +66,8 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
     d.CurrentMTSlot = code == 1105_fx ? c.slot : 0;
     SaveMonsterSlot(other, zone);
     d.PendingEffect.ArmedCode = code;
-    const bool moved = PlaceAcross(other, zone,
-                                   {.position = position,
-                                    .owner = kOwnedByOtherSide,
-                                    .summonKind = kNoSummon,
-                                    .bringsSavedRecord = true});
+    const bool moved = PlaceAcross(
+        other, zone, {.position = position, .summonKind = kNoSummon, .bringsSavedRecord = true});
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = savedMTSlot;
     if (!moved) return 0;
@@ -98,7 +95,7 @@ void TakeWhenSubTypeShows(ReverseCall& c) {
                              ? 0
                              : 1;
     TakeOver(kOpponent, zone,
-             {.position = position, .owner = kTakenUntilEndOfTurn, .summonKind = kSummonSet});
+             {.position = position, .untilEndOfTurn = true, .summonKind = kSummonSet});
 }
 
 // --- 970: the monster becomes the Magic/Trap card that holds a monster of the other side -------
@@ -113,8 +110,7 @@ void TakeAndHold(ReverseCall& c) {
     const MonsterSlot* self = OwnMonster(c);
     if (self == nullptr) return;
     const int holder = self->CardNumber;
-    const int holderOwner =
-        OwnerOf(c.side, self->OwnedByController == 1 ? kOwnedBySide : kOwnedByOtherSide);
+    const int holderOwner = OwnerOf(c.side, *self);
     Announce(holder, Whose(c) + "Monster's effect is activated!", "Reverse Effect");
     int zone = 0;
     if (PlayersHalf(c)) {
@@ -136,7 +132,7 @@ void TakeAndHold(ReverseCall& c) {
         return;
     }
     const bool room = FindFreeMagicTrapSlot(c.side) != 0;
-    PlaceMagicTrap(c.side, holder, target, 1);
+    PlaceMagicTrap(c.side, holder, target);
     if (!room) SendToCemetery(holderOwner, holder);
 }
 

@@ -154,7 +154,7 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         const int card = m.CardNumber;
         Announce(Shown(m), "Your " + CardName(card) + " is returned to its owner's hand!",
                  "Effect");
-        const int owner = m.OwnedByController == 1 ? kPlayer : kOpponent;
+        const int owner = OwnerOf(kPlayer, m);
         const int id = m.Id;
         // Out of its zone before it lands: what the hand sets off finds the zone free.
         ClearMonsterSlot(kPlayer, zone);

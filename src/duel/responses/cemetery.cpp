@@ -47,7 +47,7 @@ bool PlacePlayer171(int card) {
         }
         if (!any) return false;  // nothing left to bind to
     }
-    PlaceMagicTrap(kPlayer, card, chosen + 6, 1);
+    PlaceMagicTrap(kPlayer, card, chosen + 6);
     return true;
 }
 
@@ -210,7 +210,7 @@ void SendToCemetery(int side, int card, RoadSite site) {
     if (card <= 0 || card > kCardCount) return;
     ExpectDuelOpen("A card landing in a Cemetery", card, site);
     if (RemovalCardOnField()) {
-        AddToRemovedPile(side, card);
+        AddToRemovedPile(side, card, site);
         ShowCemeteryTop(side);
         return;
     }
@@ -223,7 +223,7 @@ void SendToCemetery(int side, int card, RoadSite site) {
     if (!onField && !IsTokenCard(card)) {
         // A full pile has no room; the card is then lost rather than written past the end.
         if (CemeteryCount(side) < kCemeterySize) {
-            CemeteryPile(side).Append(card);
+            CemeteryPile(side).Append(card, site);
             switch (rec.EffectCode) {
                 case 868_fx:
                     Trigger868(side, card);

@@ -96,7 +96,7 @@ void DestroyInZone(int side, int slot) {
     // The zone is emptied before the card reaches the Cemetery: a card that comes back onto the
     // field from there, and the board checks its placing runs, must not find it here as well.
     ClearMagicTrapSlot(side, slot);
-    SendToCemetery(OwnerOf(side, call.zone.OwnedByController), call.card);
+    SendToCemetery(OwnerOf(side, call.zone), call.card);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     gone.slot = slot;
     gone.position = before.Position;
     gone.summonKind = before.SummonKind;
-    gone.owned = before.OwnedByController == 1;
+    gone.owned = OwnerOf(side, before) == side;
     gone.faceDown = before.FaceDown == 1;
     gone.level = Card(gone.card).Level;
     gone.byBattle = byBattle;

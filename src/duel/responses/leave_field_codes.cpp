@@ -878,7 +878,7 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
     d.PendingEffect.ArmedCode = 337_fx;
     PickResult1() = 0;
     const int id = MonsterAt(kOpponent, zone).Id;
-    PlaceAcross(kOpponent, zone, {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
+    PlaceAcross(kOpponent, zone, {.summonKind = kSummonSet});
     DestroyEquippedCards(kOpponent, zone, id);
     DestroyAttachedMonsters(kOpponent, zone);
     if (PickResult1() > 0 && HandPile(kPlayer).Count() > 0 &&

@@ -281,7 +281,7 @@ void SummonParam1(MagicTrapLeaveCall& c) {
 }
 
 void OwnerFetches(MagicTrapLeaveCall& c) {
-    const int owner = OwnerOf(c.side, c.zone.OwnedByController);
+    const int owner = OwnerOf(c.side, c.zone);
     Announce(c.card, CardTriggered(owner), "Triggered Effect");
     resolveMTEffect(owner, c.card, 0, 0, 0, 0);
 }

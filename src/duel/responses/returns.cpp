@@ -95,7 +95,7 @@ void ReturnMonsterToHand(int side, int slot) {
     const int id = m.Id;
     const int code = m.EffectCode;
     const int param1 = m.Param1;
-    const int owner = OwnerOf(side, m.OwnedByController);
+    const int owner = OwnerOf(side, m);
     if (side == kOpponent) NameKeywordTrapTrigger(side, card);
     bool vacated = false;
     if (!IsTokenCard(card)) {
@@ -126,7 +126,7 @@ void RemoveMonsterFromGame(int side, int slot) {
     const int card = m.CardNumber;
     if (card <= 0) return;
     const int id = m.Id;
-    if (!IsTokenCard(card)) AddToRemovedPile(OwnerOf(side, m.OwnedByController), card);
+    if (!IsTokenCard(card)) AddToRemovedPile(OwnerOf(side, m), card);
     NameKeywordTrapTrigger(side, card);
     ClearMonsterSlot(side, slot);
     DestroyEquippedCards(side, slot, id);
@@ -149,7 +149,7 @@ void ReturnMagicTrapToHand(int side, int slot) {
     const bool wasFaceUp = mt.FaceDown == 0;
     if (mt.EffectCode == 1271_fx) DrawAndDiscardInstead(side, slot, mt);
     if (MagicTrapAt(side, slot).CardNumber == card) {
-        AddCardToHand(OwnerOf(side, mt.OwnedByController), card, Added::Answerable);
+        AddCardToHand(OwnerOf(side, mt), card, Added::Answerable);
         // Emptied at once: the monster it equipped may leave below and would otherwise take
         // this card, already in the hand, to the Cemetery as well.
         ClearMagicTrapSlot(side, slot);

@@ -65,7 +65,7 @@ int IdOfEntry(int entry) {
     if (entry > 100) return HoldCard({kPlayer, PileKind::Hand, entry - 100}).id;
     if (entry > 10) {
         MagicTrapSlot& z = MagicTrapAt(kPlayer, entry - 10);
-        if (z.Id == 0) z.Id = NewCardId();
+        if (z.Id == 0) z.Id = NewCardId(kPlayer);
         return z.Id;
     }
     return MonsterIdAt(kPlayer, entry);
@@ -493,7 +493,7 @@ void MaterialZoneToCemetery(int side, int zone) {
     const int card = m.CardNumber;
     if (card == 0) return;
     const int id = m.Id;
-    if (!IsTokenCard(card)) SendToCemetery(OwnerOf(side, m.OwnedByController), card);
+    if (!IsTokenCard(card)) SendToCemetery(OwnerOf(side, m), card);
     ClearMonsterSlot(side, zone);
     DestroyEquippedCards(side, zone, id);
     DestroyAttachedMonsters(side, zone);

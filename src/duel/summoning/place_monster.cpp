@@ -210,7 +210,8 @@ int PlaceMonster(int side, int card, Placing how, RoadSite site) {
     d.SummonedSubType = Card(card).SubType;
     const int eventOnEntry = d.ResponseEvent;
     CheckTrapResponse(OtherSide(side), kRespondToMonster, how.summonKind);
-    const int owner = how.owner == kOwnedBySide ? side : OtherSide(side);
+    const int newOwner = how.owner == kOwnedBySide ? side : OtherSide(side);
+    const int owner = LandingOwner(card, newOwner);
     if (d.EffectNegated != 0) {
         SendToCemetery(owner, card);
         const int code = waiting();
@@ -231,7 +232,7 @@ int PlaceMonster(int side, int card, Placing how, RoadSite site) {
     ClearMonsterSlot(side, zone);
     MonsterSlot& m = MonsterAt(side, zone);
     m.CardNumber = card;
-    m.Id = LandingId(card);
+    m.Id = LandingId(card, newOwner);
     if (waiting() == 259_fx) {
         card = fx.PickResult1;
         m.ClonedCard = card;
@@ -268,7 +269,7 @@ int PlaceMonster(int side, int card, Placing how, RoadSite site) {
         SetMonsterPosition(kPlayer, zone, kDefencePosition, Changed::Forced);
     }
     m.PositionChanged = 0;
-    m.OwnedByController = how.owner;
+    if (how.untilEndOfTurn) TakeUntilEndOfTurn(m.Id);
     m.AttackedThisTurn = 0;
     if (pending == 459_fx || pending == 559_fx || pending == 1149_fx) m.AttackedThisTurn = 1;
     if (pending == 1547_fx) m.EndTurnFate = 1;
@@ -328,7 +329,7 @@ bool PlaceAcross(int side, int zone, Placing how, RoadSite site) {
     // Not taken after all: the monster stays as it stood, in its zone while that is free.
     const int home = Occupied(MonsterAt(side, zone)) ? FindFreeMonsterSlot(side) : zone;
     if (home == 0) {
-        SendToCemetery(OwnerOf(side, before.OwnedByController), card);
+        SendToCemetery(OwnerOf(side, before), card);
         return false;
     }
     MonsterAt(side, home) = before;

@@ -65,7 +65,7 @@ void PlaceFieldCard(int card) {
     const CardRecord& r = Card(card);
     f.Owner = 1;
     f.CardNo = card;
-    f.Id = LandingId(card);
+    f.Id = LandingId(card, kPlayer);
     FillSlotFromRecord(f, r);
     f.Counters = 0;  // the counters were the old card's
     if (r.EffectCode == 117_fx) f.Param1 = AskSubType(" ", "Choose");
@@ -206,7 +206,6 @@ void SetMagicTrapFromHand(int handIndex, Laid laid) {
     } else {
         FillSlotFromRecord(z, r);
     }
-    z.OwnedByController = 1;
     if (r.EffectCode == 1021_fx) z.Param2 = game().effects.PickResult2;
     TakeFromHand(handIndex);
     z.PlacedThisTurn = 1;
@@ -242,7 +241,6 @@ void PutMagicTrapOnField(int handIndex, int target, int choice) {
     } else {
         FillSlotFromRecord(z, r);
     }
-    z.OwnedByController = 1;
     if (d.PlaySource == 1) TakeFromHand(handIndex);
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);

@@ -327,7 +327,7 @@ void SetAsMagicTrap(SummonRuleCall& c) {
     if (CountMagicTraps(kPlayer) >= 5) return;
     if (!AskShown(c, "Would you like to Set this card in your Magic/Trap Zone?")) return;
     c.done = true;
-    if (RemoveSummonedCard(c.card)) PlaceMagicTrap(kPlayer, c.card, 0, 1);
+    if (RemoveSummonedCard(c.card)) PlaceMagicTrap(kPlayer, c.card, 0);
 }
 
 // Discarded to take one of the opponent's monsters of the two Sub-Types.
@@ -354,7 +354,7 @@ void DiscardToTakeControl(SummonRuleCall& c) {
     PlaceAcross(kOpponent, zone,
                 {.position = taken.Position,
                  .faceDown = taken.FaceDown != 0,
-                 .owner = kTakenUntilEndOfTurn,
+                 .untilEndOfTurn = true,
                  .summonKind = kSummonSet,
                  .bringsSavedRecord = true});
     // The take-over is done: the code must not stay armed for what follows.

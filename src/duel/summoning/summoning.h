@@ -35,7 +35,11 @@ void SelectSacrificesForWipe(int side, int slot);              // pending 83
 struct Placing {
     int position = kAttackPosition;  // or the value ChooseDefenseMode gives
     bool faceDown = false;
-    int owner = kOwnedBySide;       // kOwnedByOtherSide, kTakenUntilEndOfTurn
+    // The owner of a copy new to the duel (a Token, a card called from outside the decks); a
+    // copy already in the duel stays its owner's, whoever places it (board/card_ids.h).
+    int owner = kOwnedBySide;  // or kOwnedByOtherSide
+    // Taken over until the end of this turn: it goes back to its owner then.
+    bool untilEndOfTurn = false;
     bool usesNormalSummon = false;  // counts as the side's Normal Summon of the turn
     int summonKind = kSummonByEffect;
     // The monster changes sides and SaveMonsterSlot has just kept its record: under a take-over

@@ -58,8 +58,8 @@ namespace {
     X(PlayerSummonKeyword) X(OppSummonKeyword) X(NoBattleDamageA) X(NoBattleDamageB)             \
     X(NoDamageFlag) X(PlayerDamageShield) X(OppDamageShield) X(PlayerBattleDamageBlock)          \
     X(OppBattleDamageBlock) X(PlayerTrapLock) X(OppTrapLock) X(PlayerHighestDestroyedLevel)      \
-    X(OppHighestDestroyedLevel) X(PlayedCardValue) X(Summoning) X(Battle) X(Play)                \
-    X(OpponentTurn) X(Departures)
+    X(OppHighestDestroyedLevel) X(PlayedCardValue) X(TakenUntilEndOfTurn) X(Summoning) X(Battle) \
+    X(Play) X(OpponentTurn) X(Departures)
 #define VANTOR_PLAY_CELLS(X) \
     X(PendingEffect) X(ArmedSource) X(PlaySource) X(PlayedHandCard) X(PlayedZoneCard) \
     X(CurrentMTSlot) X(EffectNegated) \

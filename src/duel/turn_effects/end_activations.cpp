@@ -50,11 +50,10 @@ void PlacePiece(int side, PileKind from, int index) {
     const CardRecord& r = Card(card);
     MagicTrapSlot c;
     c.CardNumber = card;
-    c.Id = LandingId(card);
+    c.Id = LandingId(card, side);
     c.FaceDown = 0;
     c.TurnsInPlay = 0;
     FillSlotFromRecord(c, r);
-    c.OwnedByController = 1;
     MagicTrapAt(side, slot) = c;
     RefreshBoard(Redraw::MagicTrapZones);
 }

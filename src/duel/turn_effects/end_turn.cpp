@@ -90,7 +90,7 @@ void ReturnBorrowedMonsters(int own) {
     const int other = OtherSide(own);
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
-        if (!Occupied(m) || m.OwnedByController != -1) continue;
+        if (!Occupied(m) || !TakenUntilEndOfTurn(m.Id) || OwnerOf(own, m) == own) continue;
         const int card = m.CardNumber;
         Announce(0,
                  Whose(own) + CardName(card) +
@@ -105,7 +105,6 @@ void ReturnBorrowedMonsters(int own) {
             DestroyMonster(own, s);
         } else {
             Duel().PendingEffect.ArmedCode = 93_fx;
-            m.OwnedByController = 1;
             const int id = m.Id;
             SaveMonsterSlot(own, s);
             PlaceAcross(
@@ -242,10 +241,7 @@ void C13(OwnPassCall& p) {
                                    "opponent?")) {
                 PayLifeCost(kPlayer, price);
                 const int id = m.Id;
-                PlaceAcross(kPlayer, p.e,
-                            {.owner = kOwnedByOtherSide,
-                             .usesNormalSummon = true,
-                             .summonKind = kSummonSet});
+                PlaceAcross(kPlayer, p.e, {.usesNormalSummon = true, .summonKind = kSummonSet});
                 DestroyEquippedCards(kPlayer, p.e, id);
                 DestroyAttachedMonsters(kPlayer, p.e);
             }
@@ -258,10 +254,7 @@ void C13(OwnPassCall& p) {
                 Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                 ShowCard(0);
                 const int id = m.Id;
-                PlaceAcross(kOpponent, p.e,
-                            {.owner = kOwnedByOtherSide,
-                             .usesNormalSummon = true,
-                             .summonKind = kSummonSet});
+                PlaceAcross(kOpponent, p.e, {.usesNormalSummon = true, .summonKind = kSummonSet});
                 DestroyEquippedCards(kOpponent, p.e, id);
                 DestroyAttachedMonsters(kOpponent, p.e);
             }

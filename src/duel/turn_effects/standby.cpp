@@ -527,7 +527,7 @@ void Step56(const StandbyCall& c) {
             const MonsterSlot& m = MonsterAt(side, s);
             if (!FaceUp(m) || m.EffectCode != 1032_fx) continue;
             const int x = m.Param3, n = m.Param2;
-            const int owner = OwnerOf(side, m.OwnedByController);
+            const int owner = OwnerOf(side, m);
             Announce(m.CardNumber, CardActivated(side));
             for (int victim : {c.side, c.other}) {
                 if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, {.source = owner});

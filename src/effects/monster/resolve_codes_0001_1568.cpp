@@ -214,13 +214,14 @@ void MoveAside(ResolveCall& c) {
     game().effects.PickResult2 = zone;
     SaveMonsterSlot(kPlayer, slot);
     const MonsterSlot saved = Duel().SavedMonsterSlot;
+    const bool taken = TakenUntilEndOfTurn(saved.Id);
     ClearMonsterSlot(kPlayer, slot);
     PlaceMonster(kPlayer, saved.CardNumber,
                  {.position = saved.Position,
                   .faceDown = saved.FaceDown != 0,
                   // A monster taken until the end of the turn stays taken: the end of the turn
                   // gives it back from the zone it moved to.
-                  .owner = saved.OwnedByController,
+                  .untilEndOfTurn = taken,
                   .summonKind = kSummonSet});
 }
 
@@ -400,7 +401,7 @@ void EquipFromCemetery(ResolveCall& c) {
     if (at == 0 || FindFreeMagicTrapSlot(c.side) == 0 || !SourceStands(c)) return;
     const int card = c.chosenInCemetery.card;
     TakeOutNow(card, {c.side, PileKind::Cemetery, at});
-    PlaceMagicTrap(c.side, card, c.sourceSlot, 1);
+    PlaceMagicTrap(c.side, card, c.sourceSlot);
 }
 
 // --- 1166, 1167, 1339, 1361, 1474, 1492: when the monster is destroyed ------------------------

@@ -233,11 +233,20 @@ void Back880(PickCall& c) {
         c, {{CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kInvalid}},
         [&] { PickResult2() = c.position; }, kSide);
 }
+// The card being played, by its identity; by its place (the Cemetery's last card) when it has
+// none.
+bool IsPlayedCopy(const PickCall& c) {
+    const PileRef pile = CemeteryPile(c.side);
+    const int played = game().effects.PlayedCopyId;
+    if (played == 0) return c.position == pile.Count();
+    return c.position >= 1 && c.position <= pile.Count() && pile.Id(c.position) == played;
+}
+
 void Back903(PickCall& c) {
     Arm(
         c,
         {{Rec(c).Class == Duel().EffectAmount, kInvalid},
-         {c.position != CemeteryPile(c.side).Count(),
+         {!IsPlayedCopy(c),
           "You can't choose that card (it is the card that is currently being played)."}},
         [&] { Duel().EffectAmount = c.position; }, kSide);
 }

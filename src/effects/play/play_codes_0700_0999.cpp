@@ -195,6 +195,8 @@ void DiscardForCemeteryCard(PlayCall& c) {
         return;
     }
     DuelState& d = Duel();
+    // The played copy, wherever the answers laid other cards over it.
+    game().effects.PlayedCopyId = c.handIndex > 0 ? c.held.id : c.zoneCard.id;
     game().effects.PickResult2 = c.param1;
     d.EffectAmount = c.param2;
     bool chosen = false;

@@ -82,7 +82,7 @@ int StrongestTarget(const std::function<ZoneAnswer(int)>& answer) {
 
 // The player's monster in zone t comes over to the computer with its whole record. A binding
 // card (300, 606) is put into the computer's zones first and stays bound to the monster.
-void TakeControl(int t, int armedCode, int bindingCard, int owner) {
+void TakeControl(int t, int armedCode, int bindingCard, bool untilEndOfTurn) {
     DuelState& d = Duel();
     const MonsterSlot& m = MonsterAt(kPlayer, t);
     const int taken = m.CardNumber;
@@ -92,8 +92,10 @@ void TakeControl(int t, int armedCode, int bindingCard, int owner) {
     d.PendingEffect.ArmedCode = armedCode;
     SaveMonsterSlot(kPlayer, t);
     if (bindingCard != 0) oppPlaceMTCard(bindingCard, 0);
-    const Placing how{
-        .position = position, .owner = owner, .summonKind = kNoSummon, .bringsSavedRecord = true};
+    const Placing how{.position = position,
+                      .untilEndOfTurn = untilEndOfTurn,
+                      .summonKind = kNoSummon,
+                      .bringsSavedRecord = true};
     const bool moved = MonsterAt(kPlayer, t).CardNumber == taken && PlaceAcross(kPlayer, t, how);
     d.PendingEffect.ArmedCode = 0;
     if (bindingCard != 0) NoteOppZoneCard(0);
@@ -147,7 +149,7 @@ void BorrowStrongest(CardPlayCall&) {
                     Announce(m.CardNumber, "Your Monster's effect is activated!", "Can't");
                 } else if (CountMonsters(kOpponent) < 5) {
                     AnnounceTaking(t);
-                    TakeControl(t, 93_fx, 0, kTakenUntilEndOfTurn);
+                    TakeControl(t, 93_fx, 0, true);
                 }
             }
         }
@@ -201,7 +203,7 @@ void BindStrongest(CardPlayCall& call) {
             // The card leaves the hand before it is bound in its zone, where the monster's
             // arrival may be answered; gone from the hand, it binds nothing.
             if (TakeOutNow(card, {kOpponent, PileKind::Hand, i}))
-                TakeControl(t, 300_fx, card, kOwnedByOtherSide);
+                TakeControl(t, 300_fx, card, false);
         } else {
             Spend(i, card);
         }
@@ -233,7 +235,7 @@ void DiscardToBorrow(CardPlayCall&) {
         const MonsterSlot& m = MonsterAt(kPlayer, chosen);
         if (!Occupied(m) || CountMonsters(kOpponent) >= 5) return true;
         Announce(m.CardNumber, "Your opponent chooses this card of yours.", "Effect");
-        TakeControl(chosen, 1490_fx, 0, kTakenUntilEndOfTurn);
+        TakeControl(chosen, 1490_fx, 0, true);
         return true;
     });
 }

@@ -206,7 +206,7 @@ void TakeField(int card) {
         SendToCemetery(owner, old);
     }
     f.CardNo = card;
-    f.Id = LandingId(card);
+    f.Id = LandingId(card, kOpponent);
     f.Owner = 0;
     FillSlotFromRecord(f, Card(card));
 }

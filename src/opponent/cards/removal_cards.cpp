@@ -629,7 +629,7 @@ void ReturnMagicTrapToHand(CardPlayCall&) {
         Announce(played, kPlays, "Magic Card");
         MagicTrapSlot& mt = MagicTrapAt(kPlayer, target);
         const int card = mt.CardNumber;
-        const int owner = mt.OwnedByController == 1 ? kPlayer : kOpponent;
+        const int owner = OwnerOf(kPlayer, mt);
         // Out of its zone before it reaches the hand, where its arrival may be answered.
         ReleaseZoneCard(mt);
         ClearMagicTrapSlot(kPlayer, target);

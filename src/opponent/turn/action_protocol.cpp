@@ -27,11 +27,10 @@ int HandCard(int position) {
 void FillZone(int zone, int card, int faceDown) {
     MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
     z.CardNumber = card;
-    z.Id = LandingId(card);
+    z.Id = LandingId(card, kOpponent);
     z.FaceDown = faceDown;
     z.TurnsInPlay = 0;
     FillSlotFromRecord(z, Card(card));
-    z.OwnedByController = 1;
     BindTo(z, kOpponent, 0);
 }
 

@@ -174,7 +174,7 @@ void PlayFieldCard() {
             }
             f.Owner = 0;
             f.CardNo = card;
-            f.Id = LandingId(card);
+            f.Id = LandingId(card, kOpponent);
             FillSlotFromRecord(f, Card(card));
         }
         RefreshBoard(Redraw::MagicTrapZones);

@@ -46,7 +46,7 @@ void oppPlaceMTCard(int card, int target) {
     DuelState& d = Duel();
     MagicTrapSlot& z = MagicTrapAt(kOpponent, n);
     z.CardNumber = card;
-    z.Id = LandingId(card);
+    z.Id = LandingId(card, kOpponent);
     z.FaceDown = 0;
     BindTo(z, kOpponent, target);
     FillSlotFromRecord(z, Card(card));
@@ -58,7 +58,6 @@ void oppPlaceMTCard(int card, int target) {
             z.Param2 = 0;
         }
     }
-    z.OwnedByController = 1;
     if (target >= 1 && target <= 5) MonsterAt(kOpponent, target).FaceDown = 0;
     if (target >= 7 && target <= 11) MonsterAt(kPlayer, target - 6).FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);

@@ -154,7 +154,7 @@ TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
     PlaceMonster(kPlayer, kWarrior);
     PlaceMonster(kOpponent, kMage,
                  {.position = kDefencePosition, .faceDown = true, .summonKind = kSummonSet});
-    PlaceMagicTrap(kOpponent, kTrap, 0, 1);
+    PlaceMagicTrap(kOpponent, kTrap, 0);
     Duel().OppMagicTraps[1].FaceDown = 1;
     RefreshBoard(Redraw::MagicTrapZones);
 
@@ -346,7 +346,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     PlaceMonster(kPlayer, kWarrior);
-    PlaceMagicTrap(kOpponent, kTrap, 0, 1);
+    PlaceMagicTrap(kOpponent, kTrap, 0);
     d.PlayerCemetery[1] = kSpell;
     d.PlayerCemeteryCount = 1;
     d.OppRemoved[1] = kWarrior;

@@ -617,7 +617,7 @@ TEST_F(OppAttackCodesTest, TheBanishingAttackersVictimReachesTheRemovedPile) {
     const std::vector<Row> rows{
         {"the player's own monster", [](T& t) { t.Defender(3, 1000, 0, 0); }, {901}, {}, {}},
         {"a monster taken from the computer goes back to its owner's pile",
-         [](T& t) { t.Defender(3, 1000, 0, 0).OwnedByController = 0; },
+         [](T& t) { SetOwned(kPlayer, t.Defender(3, 1000, 0, 0), 0); },
          {},
          {901},
          {}},

@@ -311,7 +311,7 @@ TEST_F(PlayerAttackDeclarationTest, AMonsterAttachesItselfAsEquipment) {
              EXPECT_EQ(e.CardNumber, 900);
              EXPECT_EQ(e.Target, 9);
              EXPECT_EQ(e.Param1, 300);
-             EXPECT_EQ(e.OwnedByController, 1);
+             EXPECT_EQ(Owned(kPlayer, e), 1);
              EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
              EXPECT_EQ(MonsterAt(2, 3).CardNumber, 903);
          }},

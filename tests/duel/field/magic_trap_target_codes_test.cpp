@@ -268,7 +268,7 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
             {"368 on the opponent's side: the played card goes before the target",
              [](T& t) {
                  // The target belongs to the player, so both land on one Cemetery.
-                 t.OppCard(3, kMagic, kClassMagic, 0).OwnedByController = 0;
+                 SetOwned(kOpponent, t.OppCard(3, kMagic, kClassMagic, 0), 0);
                  t.ArmFromHand(368_fx);
              },
              {3},

@@ -224,7 +224,7 @@ TEST_F(OppTargetTest, PricesBurnsAndTheSourceMonstersTakings) {
                         const MagicTrapSlot& z = MagicTrapAt(kPlayer, 2);
                         EXPECT_EQ(z.CardNumber, 901);
                         EXPECT_EQ(z.Target, 2);
-                        EXPECT_EQ(z.OwnedByController, 0);
+                        EXPECT_EQ(Owned(kPlayer, z), 0);
                         EXPECT_EQ(z.FaceDown, 0);
                     }},
                    // Another copy of the card came into the user's zone after the arming.
@@ -860,7 +860,7 @@ TEST_F(OppTargetTest, ControlChangesAndCostsPaidOrNot) {
                  EXPECT_EQ(summoned.CardNumber, 912);
                  EXPECT_EQ(summoned.BaseAttack, 1000);
                  EXPECT_EQ(summoned.PlacedNormally, 1);
-                 EXPECT_EQ(summoned.OwnedByController, 1);
+                 EXPECT_EQ(Owned(kPlayer, summoned), 1);
                  EXPECT_EQ(HandPile(kPlayer).Count(), 0);
                  const MonsterSlot& taken = MonsterAt(kPlayer, 2);
                  EXPECT_EQ(taken.CardNumber, 901);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -300,6 +301,27 @@ TEST_F(OwnTargetTest, UnionMonstersMoveOntoTheirMonster) {
                     412_fx,
                     [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 905); }},
                });
+}
+
+// A Union monster the player has taken from the computer, for good or until the end of the
+// turn, stays the computer's card once it equips itself: destroyed, it lands in the computer's
+// Cemetery, and the player's stays empty.
+TEST_F(OwnTargetTest, ATakenUnionMonsterStaysItsOwnersCardOnceEquipped) {
+    for (int code : {412, 413, 435, 436, 555, 557, 572, 885}) {
+        for (int owned : {0, -1}) {
+            SCOPED_TRACE(::testing::Message() << code << " owned " << owned);
+            Fresh(Phase::Main1);
+            const int partnerParam = code == 885 ? 6 : 901;
+            SetOwned(kPlayer, ArmFromMonster(code, 4, 905, {.p1 = partnerParam}), owned);
+            PutNewMonster(kPlayer, 2, 901, 0).SubType = 6;
+            OwnMonsterClick(2);
+            ASSERT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 905);
+            EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 2);
+            SendMagicTrapToCemetery(kPlayer, 1);
+            EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{905});
+            EXPECT_TRUE(Cards(CemeteryPile(kPlayer)).empty());
+        }
+    }
 }
 
 // A monster whose effect starts when it is equipped (965) starts it only when the click bound

@@ -365,7 +365,7 @@ TEST_F(OwnTargetTest, ExchangeWithTheOpponentsMonster) {
         EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 900);
         EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
         // Still the player's card, moved and not summoned, whichever zone came first.
-        EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, kOwnedByOtherSide);
+        EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 1)), kOwnedByOtherSide);
         EXPECT_EQ(MonsterAt(kOpponent, 1).SummonKind, kSummonSet);
         EXPECT_TRUE(InCemetery(kPlayed));
         ExpectNoCardLost();

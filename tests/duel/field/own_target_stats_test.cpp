@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/own_target_fixture.h"
@@ -264,6 +265,40 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
                  EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 904);
              }},
         });
+}
+
+// 288's first click holds the monster it chose, on either side: when a command between the
+// clicks takes it away and brings another monster into its zone, a second click on the other
+// side spends the card without effect; while it stands the two switch.
+TEST_F(OwnTargetTest, SwitchedAttacksHoldTheFirstClicksMonster) {
+    for (bool firstOwn : {true, false}) {
+        for (bool replaced : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "first own " << firstOwn << " replaced " << replaced);
+            Fresh(Phase::Main1);
+            MonsterSlot& own = PutNewMonster(kPlayer, 2, 900, 0);
+            own.BaseAttack = own.CurrentAttack = 1000;
+            MonsterSlot& other = PutNewMonster(kOpponent, 3, 902, 0);
+            other.BaseAttack = other.CurrentAttack = 1800;
+            ArmFromHand(288_fx);
+            g.effects.PickResult2 = 0;
+            firstOwn ? OwnMonsterClick(2) : OppMonsterClick(3);
+            ASSERT_EQ(d.PendingEffect.ArmedCode, 288_fx);
+            const Side firstSide = firstOwn ? kPlayer : kOpponent;
+            const int firstZone = firstOwn ? 2 : 3;
+            const int attack = MonsterAt(firstSide, firstZone).CurrentAttack;
+            if (replaced) {
+                ClearMonsterSlot(firstSide, firstZone);
+                MonsterSlot& newcomer = PutNewMonster(firstSide, firstZone, 903, 0);
+                newcomer.BaseAttack = newcomer.CurrentAttack = attack;
+            }
+            firstOwn ? OppMonsterClick(3) : OwnMonsterClick(2);
+            EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+            EXPECT_EQ(MonsterAt(kPlayer, 2).TurnAttackBonus, replaced ? 0 : 800);
+            EXPECT_EQ(MonsterAt(kOpponent, 3).TurnAttackBonus, replaced ? 0 : -800);
+            EXPECT_TRUE(PlayedInCemetery());
+        }
+    }
 }
 
 }  // namespace

@@ -1749,7 +1749,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
                  EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
                  EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe2);
                  EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
-                 EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, -1);
+                 EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, 1)), -1);
              }},
             {"970 of the player's: the card holds the taken monster and gives it back when it goes",
              1,
@@ -1764,7 +1764,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              [](T& t) {
                  EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
                  EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe);
-                 EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, 0);
+                 EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, 1)), 0);
                  EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
                  EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, kFlip);
                  EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 1);
@@ -1987,7 +1987,7 @@ TEST_F(ReverseEffectsTest, TheMonsterTakenAcrossIsKnownByItsIdentity) {
         SetResponseWindowListener(nullptr);
         const int z = SlotOf(c.side, kFoe);
         ASSERT_NE(z, 0);
-        EXPECT_EQ(MonsterAt(c.side, z).OwnedByController, 1);  // the copy
+        EXPECT_EQ(Owned(c.side, MonsterAt(c.side, z)), 1);  // the copy
         if (c.code == 970_fx) {
             EXPECT_EQ(CountMagicTraps(c.side), 0);
             const std::vector<int> cemetery = Cards(CemeteryPile(c.side));

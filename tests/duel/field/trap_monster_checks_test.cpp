@@ -44,7 +44,7 @@ TEST_F(TrapMonsterChecksTest, SetTrapsBecomeMonstersOrTokens) {
         int ownMonsters, otherMonsters;
         int position;         // of the trap monster, -1 none placed
         bool zoneEmpty;       // the trap's zone after the pass
-        int tokenOwned = -1;  // OwnedByController of the first Token, -1 none
+        int tokenOwned = -1;  // Owned of the first Token, -1 none
     };
     const std::vector<Case> cases = {
         {"the computer's 329 becomes its fifth monster in defence",
@@ -147,7 +147,7 @@ TEST_F(TrapMonsterChecksTest, SetTrapsBecomeMonstersOrTokens) {
         EXPECT_EQ(slot > 0 ? MonsterAt(c.side, slot).Position : -1, c.position);
         EXPECT_EQ(MagicTrapAt(c.side, 2).CardNumber == 0, c.zoneEmpty);
         if (c.tokenOwned >= 0) {
-            EXPECT_EQ(MonsterAt(other, 1).OwnedByController, c.tokenOwned);
+            EXPECT_EQ(Owned(other, MonsterAt(other, 1)), c.tokenOwned);
         }
     }
 }

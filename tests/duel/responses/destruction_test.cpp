@@ -124,14 +124,14 @@ TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
     const int taker = Define(704, {.effect = 1105_fx, .atk = 1000, .def = 1000, .p2 = 3});
     const int taken = Define(705, {.atk = 2000, .def = 1000});
     PutMonster(kPlayer, 1, taker).Param2 = 3;
-    PutMonster(kPlayer, 3, taken).OwnedByController = 0;
+    PutMonster(kPlayer, 3, taken, {.owned = 0});
     MonsterAt(kPlayer, 1).EffectCode = 1105_fx;
     Duel().PlayerSummonKeyword = "Card 704";  // protects the taker
     DestroyMonster(kPlayer, 1);
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, taker);
     EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, taken);
-    EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, 1);
+    EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 1)), 1);
     ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes[0].Text, "You opponent regains control of the Monster!");
     EXPECT_EQ(ui.Boxes[0].Title, "Effect");

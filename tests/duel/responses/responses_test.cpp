@@ -141,7 +141,7 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
     const int linked = DefineCard(341, kClassMonster, 0, 500, 500);
     const int equip = DefineCard(342, kClassMagic, 0);
     const int stranger = DefineCard(343, kClassMagic, 0);
-    PutMonster(kPlayer, 2, monster).OwnedByController = 0;  // the computer's card under control
+    PutMonster(kPlayer, 2, monster, {.owned = 0});  // the computer's card under control
     PutMonster(kPlayer, 4, linked).LinkedSlot = 2;
     PutMagicTrap(kPlayer, 1, equip, {.target = 2});    // the player's Equipment on it
     PutMagicTrap(kOpponent, 3, equip, {.target = 8});  // the computer's card bound to it

@@ -201,7 +201,7 @@ TEST_F(PlaceMonsterTest, TheRulesByCodeAndByPendingCodeShapeTheRecord) {
         ASSERT_EQ(zone, 1);
         const MonsterSlot& m = MonsterAt(row.side, zone);
         EXPECT_EQ(m.SummonKind, 3);
-        EXPECT_EQ(m.OwnedByController, 1);
+        EXPECT_EQ(Owned(row.side, m), 1);
         EXPECT_EQ(m.PlacedNormally, 1);
         row.check(*this, m);
     }
@@ -252,7 +252,7 @@ TEST_F(PlaceMonsterTest, ATakeOverBindsOnlyTheCardThatTookControl) {
         EXPECT_EQ(m.BaseAttack, 2222);
         EXPECT_EQ(m.TurnsInPlay, 4);
         EXPECT_EQ(m.PlacedNormally, 0);
-        EXPECT_EQ(m.OwnedByController, 0);
+        EXPECT_EQ(Owned(kOpponent, m), 0);
         EXPECT_EQ(MagicTrapAt(kOpponent, 3).Target, c.bound ? 1 : 0);
     }
 }

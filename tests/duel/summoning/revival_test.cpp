@@ -121,7 +121,7 @@ TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
                                                    kAttackQuestion}));
         const int zone = SlotOf(kPlayer, kMonster);
         ASSERT_GT(zone, 0);
-        EXPECT_EQ(MonsterAt(kPlayer, zone).OwnedByController, c.cemeterySide == kPlayer ? 1 : 0);
+        EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, zone)), c.cemeterySide == kPlayer ? 1 : 0);
         EXPECT_EQ(MonsterAt(kPlayer, zone).SummonKind, 3);
         EXPECT_EQ(MonsterAt(kPlayer, zone).Position, 0);
         EXPECT_EQ(d.PlayerNormalSummoned, 0);

@@ -130,7 +130,7 @@ void ExpectSummoned(int side, int position, int kind, int owned) {
     EXPECT_EQ(m.Position, position);
     EXPECT_EQ(m.FaceDown, 0);
     EXPECT_EQ(m.SummonKind, kind);
-    EXPECT_EQ(m.OwnedByController, owned);
+    EXPECT_EQ(Owned(side, m), owned);
     EXPECT_EQ(FirstExactCopyInHand(kPlayer, kCard), 0);
 }
 
@@ -303,7 +303,7 @@ TEST_F(SummonRulesTest, TheEdgeCasesOfTheRules) {
          [](SummonRulesTest& t) {
              const int zone = ZoneOf(kPlayer, kFoe);
              ASSERT_GT(zone, 0);
-             EXPECT_EQ(MonsterAt(kPlayer, zone).OwnedByController, -1);
+             EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, zone)), -1);
              EXPECT_EQ(MonsterAt(kPlayer, zone).TurnsInPlay, 2);
              EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
              EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kCard});

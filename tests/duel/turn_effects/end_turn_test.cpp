@@ -49,7 +49,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
          }},
         {"a borrowed monster goes back to its owner",
          1,
-         [](TurnFixture& t) { t.PutNewMonster(1, 2, 507, 0).OwnedByController = -1; },
+         [](TurnFixture& t) { SetOwned(1, t.PutNewMonster(1, 2, 507, 0), -1); },
          {{"Your Card 507 returns to your opponent!", "Effect"}},
          [](TurnFixture& t) {
              EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
@@ -58,7 +58,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"a borrowed monster facing a full zone is destroyed",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 508, 0).OwnedByController = -1;
+             SetOwned(2, t.PutNewMonster(2, 1, 508, 0), -1);
              for (int s = 1; s <= 5; ++s) t.PutNewMonster(1, s, 509, 0);
          },
          {{"Your opponent's Card 508 returns to your control!", "Effect"},

@@ -469,7 +469,7 @@ TEST_F(StandbyMonsterTest, SacrificeUpkeepAndTheFinalStep) {
          2,
          [](TurnFixture& t) {
              t.PutNewMonster(2, 1, 377, 1032_fx, {.p2 = 2, .p3 = 300});
-             MonsterAt(2, 1).OwnedByController = 0;
+             SetOwned(2, MonsterAt(2, 1), 0);
              t.SetPile(CemeteryPile(2), {7, 8});
              t.d.PlayerDamageShield = -1;
          },

@@ -345,11 +345,11 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
         {"1428 keeps a monster taken until the end of the turn as taken, so it goes back",
          [](T& t) {
              t.Define(700, {.effect = 1428});
-             t.PutMonster(kPlayer, 1, 700, {.owned = kTakenUntilEndOfTurn});
+             t.PutMonster(kPlayer, 1, 700, {.owned = -1});
              Resolves(t, 1, 700, {.sourceSlot = 1});
          },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 2).OwnedByController, kTakenUntilEndOfTurn); },
+         [](T&) { EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, 2)), -1); },
          1},
         {"1428 keeps a monster of the other side's as theirs",
          [](T& t) {
@@ -358,7 +358,7 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
              Resolves(t, 1, 700, {.sourceSlot = 1});
          },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 2).OwnedByController, kOwnedByOtherSide); },
+         [](T&) { EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, 2)), kOwnedByOtherSide); },
          1},
         {"1428 in slot 1 with slot 2 taken stays",
          [](T& t) {

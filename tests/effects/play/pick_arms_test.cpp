@@ -349,6 +349,20 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
              EXPECT_EQ(t.d.EffectAmount, 1);
              EXPECT_EQ(t.d.PickerSide, 0);
          }},
+        {"903 refuses the card being played by itself, though an answer laid a card over it",
+         [](PickArmsTest& t) {
+             for (int n = 480; n <= 482; ++n) t.Define(n, {.cls = kClassMagic});
+             t.SetCemetery(kPlayer, {480, 481, 482});
+             t.g.effects.PlayedCopyId = CemeteryPile(kPlayer).Id(2);
+             t.d.EffectAmount = kClassMagic;
+             t.d.PendingEffect.ArmedCode = 903_fx;
+         },
+         {2, 3},
+         {"You can't choose that card (it is the card that is currently being played). | Can't"},
+         [](PickArmsTest& t) {
+             EXPECT_EQ(t.d.EffectAmount, 3);
+             EXPECT_EQ(t.d.PickerSide, 0);
+         }},
         {"973 refuses the two newest and takes the third newest to the deck top",
          [](PickArmsTest& t) {
              for (int n = 482; n <= 485; ++n) t.DefinePlain(n);

@@ -416,7 +416,7 @@ TEST_F(PlayArms501To699, TokensAndSacrifices) {
              for (int s = 3; s <= 5; ++s) {
                  EXPECT_EQ(t.d.OppMonsters[s].CardNumber, 360);
                  EXPECT_NE(t.d.OppMonsters[s].Position, 0);
-                 EXPECT_EQ(t.d.OppMonsters[s].OwnedByController, 0);
+                 EXPECT_EQ(Owned(kOpponent, t.d.OppMonsters[s]), 0);
              }
          },
          1,

@@ -48,7 +48,7 @@ TEST_F(ControlCardsTest, TakingThePlayersMonsters) {
          [](LateStepsTest& t) {
              EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 711);
-             EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, 0);
+             EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 1)), 0);
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 700);
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).Target, 1);
              EXPECT_EQ(t.d.OppHandCount, 0);
@@ -84,7 +84,7 @@ TEST_F(ControlCardsTest, TakingThePlayersMonsters) {
          {kPlays, Gains("Card 710")},
          [](LateStepsTest& t) {
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 710);
-             EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, -1);
+             EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 1)), -1);
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
          }},
         {"93 against a face-down 514: turned up, and control stays",
@@ -155,7 +155,7 @@ TEST_F(ControlCardsTest, TakingThePlayersMonsters) {
          {kPlays, Gains("Card 710")},
          [](LateStepsTest& t) {
              EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 710);
-             EXPECT_EQ(MonsterAt(kOpponent, 2).OwnedByController, 0);
+             EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 2)), 0);
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 700);
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).Target, 2);
          }},
@@ -170,7 +170,7 @@ TEST_F(ControlCardsTest, TakingThePlayersMonsters) {
           "Your opponent chooses this card of yours. | Effect"},
          [](LateStepsTest& t) {
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 711);
-             EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, -1);
+             EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 1)), -1);
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
          }},
         {"1490 does nothing with five monsters of its own",
@@ -194,7 +194,7 @@ TEST_F(ControlCardsTest, ABorrowedMonsterGoesBackAtTheEndOfTheTurn) {
     EndTurn(kOpponent);
     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
     EXPECT_EQ(SlotOf(kPlayer, 710), 1);
-    EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, 1);
+    EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, 1)), 1);
     ExpectNoCardLost();
 }
 
@@ -238,7 +238,7 @@ TEST_F(ControlCardsTest, ATakerDestroyedInItsMonstersWindowTakesNothing) {
         ASSERT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{700}) << "the card never left";
         EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 710);
         EXPECT_EQ(MonsterAt(kPlayer, 2).Id, id);
-        EXPECT_EQ(MonsterAt(kPlayer, 2).OwnedByController, 1);
+        EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, 2)), 1);
         EXPECT_EQ(SlotOf(kOpponent, 710), 0);
         EXPECT_EQ(d.CurrentMTSlot, 0);
         ExpectNoCardLost();

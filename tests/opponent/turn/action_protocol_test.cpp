@@ -94,7 +94,7 @@ TEST_F(ActionProtocolTest, APlacementFillsTheFirstEmptyZoneFaceUp) {
     EXPECT_EQ(z.CardNumber, card);
     EXPECT_EQ(z.FaceDown, 0);
     EXPECT_EQ(z.Param1, 7);
-    EXPECT_EQ(z.OwnedByController, 1);
+    EXPECT_EQ(Owned(kOpponent, z), 1);
     EXPECT_EQ(d.OppHandCount, 0);
 }
 

@@ -160,7 +160,7 @@ TEST_F(DecisionsTest, TheReviveCardTakesTheStrongestMonsterOfAThousandOrMore) {
         EXPECT_EQ(d.OppHandCount, 0);
         EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, c.chosen);
         EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 0);
-        EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, c.title == "Revive" ? 0 : 1);
+        EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 1)), c.title == "Revive" ? 0 : 1);
         EXPECT_BOX("Your opponent plays this card!", "Magic card");
         EXPECT_EQ(ui.Boxes[1].Title, c.title);
         EXPECT_EQ(Top(CemeteryPile(kOpponent)), revive);

@@ -172,7 +172,7 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
              EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kB});
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kCard, kA, 730}));
              EXPECT_EQ(t.SlotOf(kOpponent, kFusion), 1);
-             EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, 1);
+             EXPECT_EQ(Owned(kOpponent, MonsterAt(kOpponent, 1)), 1);
          }},
         {"a borrowed material's control card finds the zone empty: no monster goes home twice",
          [](LateStepsTest& t) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -284,6 +285,29 @@ TEST_F(MainPhase1TailTest, UnionMonstersEquipThemselvesOntoTheirPartners) {
          [](MainPhase1TailTest& t) { EXPECT_EQ(MonsterAt(kOpponent, 5).CardNumber, 861); }},
     };
     RunArmCases(cases, OppMainPhase1TailCalls);
+}
+
+// A Union monster the computer has taken from the player, for good or until the end of the
+// turn, stays the player's card once it equips itself: destroyed, it lands in the player's
+// Cemetery.
+TEST_F(MainPhase1TailTest, ATakenUnionMonsterStaysItsOwnersCardOnceEquipped) {
+    for (int code : {412, 435, 436, 555, 557, 572}) {
+        for (int owned : {0, -1}) {
+            SCOPED_TRACE(::testing::Message() << code << " owned " << owned);
+            Fresh();
+            Monster(kOpponent, 2, Beast(860, 1000, 0));
+            Monster(kOpponent, 5, Beast(861, 500, 0, 0, 4, code, {.p1 = 860}));
+            SetOwned(kOpponent, MonsterAt(kOpponent, 5), owned);
+            OppMainPhase1TailCalls();
+            int zone = 0;
+            for (int z = 1; z <= 5; ++z)
+                if (MagicTrapAt(kOpponent, z).CardNumber == 861) zone = z;
+            ASSERT_NE(zone, 0);
+            SendMagicTrapToCemetery(kOpponent, zone);
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{861});
+            EXPECT_TRUE(Cards(CemeteryPile(kOpponent)).empty());
+        }
+    }
 }
 
 TEST_F(MainPhase1TailTest, TheMonsterDiscardNeedsItsOwnNamedFieldCard) {

@@ -241,7 +241,7 @@ TEST_F(MainPhase1Test, TheMonsterForThePlayersFieldTakesItsSacrifices) {
          [](MainPhase1Test& t) {
              EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 902);
              EXPECT_EQ(SlotOf(kPlayer, 950), 1);
-             EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, 0);
+             EXPECT_EQ(Owned(kPlayer, MonsterAt(kPlayer, 1)), 0);
              EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
              EXPECT_EQ(t.d.OppHandCount, 0);
              EXPECT_EQ(t.d.OppCemeteryCount, 0);

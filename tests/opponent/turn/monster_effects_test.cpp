@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -357,6 +358,33 @@ TEST_F(OppMonsterEffectsTest, AbsorbTakesThePrintedStrongestWhileNothingIsBound)
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 711);
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).Target, 1);
              EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 0);
+         }},
+        {"the absorbed card stays the player's: destroyed, it lands in the player's Cemetery",
+         [](OppMonsterEffectsTest& t) {
+             t.Own(1, 700, 151_fx);
+             t.Theirs(4, 711, 1800, 1500);
+             game().cards[700].Name = "Sponge";
+             game().cards[711].Name = "Wall";
+         },
+         {box},
+         [](OppMonsterEffectsTest& t) {
+             ASSERT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 711);
+             SendMagicTrapToCemetery(kOpponent, 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{711});
+             EXPECT_TRUE(t.Cards(CemeteryPile(kOpponent)).empty());
+         }},
+        {"a card of the computer's the player took goes back to the computer's Cemetery",
+         [](OppMonsterEffectsTest& t) {
+             t.Own(1, 700, 51_fx);
+             t.Theirs(4, 711, 1800, 1500, {.owned = 0});
+             game().cards[700].Name = "Sponge";
+             game().cards[711].Name = "Wall";
+         },
+         {box},
+         [](OppMonsterEffectsTest& t) {
+             SendMagicTrapToCemetery(kOpponent, 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{711});
+             EXPECT_TRUE(t.Cards(CemeteryPile(kPlayer)).empty());
          }},
         {"refused while an absorbed card is bound to it",
          [](OppMonsterEffectsTest& t) {

@@ -290,7 +290,7 @@ TEST_F(SummonsTest, APlacedCardIsBoundAndTurnsItsMonsterFaceUp) {
         EXPECT_EQ(z.CardNumber, equip);
         EXPECT_EQ(z.Target, c.bound);
         EXPECT_EQ(z.FaceDown, 0);
-        EXPECT_EQ(z.OwnedByController, 1);
+        EXPECT_EQ(Owned(kOpponent, z), 1);
         EXPECT_EQ(z.PlacedThisTurn, 1);
         EXPECT_EQ(z.Param2, c.p2);
         EXPECT_EQ(z.Param3, c.p3);

@@ -56,7 +56,6 @@ struct BenchTurn {
                 MonsterSlot& m = MonsterAt(side, s);
                 m.CardNumber = side == 1 ? 1 + s : 20 + s;
                 FillSlotFromRecord(m, Card(m.CardNumber));
-                m.OwnedByController = 1;
                 m.Position = side == 1 && s % 2 == 0 ? 1 : 0;
                 m.FaceDown = side == 1 && s == 5 ? 1 : 0;
                 m.TurnsInPlay = 1;

@@ -284,7 +284,10 @@ void RemoveMagicTrapFromGame(int side, int slot) {
     if (!IsSide(side)) return;
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber == 0) return;
-    AddToRemovedPile(OwnerOf(side, z), z.CardNumber);
+    // Removed from the game, a Magic or Trap card stays with the side whose zone held it: the
+    // one landing that hands a card over to the side holding it.
+    if (OwnerOf(side, z) != side) HandOver(z.Id, side);
+    AddToRemovedPile(side, z.CardNumber);
     ClearMagicTrapSlot(side, slot);
 }
 

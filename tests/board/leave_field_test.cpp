@@ -184,7 +184,7 @@ TEST_F(LeaveFieldTest, ReturnsToTheDeckByKind) {
     ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Bottom);
     EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{101, 102}));
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
-    PutMonster(kPlayer, 2, 120);
+    PutMonster(kPlayer, 2, 120, {.owned = 0});
     ReturnMonsterToFusionDeck(kPlayer, 2, kOpponent);
     EXPECT_EQ(Cards(FusionPile(kOpponent)), (V{120}));
     EXPECT_EQ(PileProblems(), "");
@@ -206,8 +206,12 @@ TEST_F(LeaveFieldTest, MagicTrapCardsGoToTheirOwnersDeckOrTheZonesRemovedPile) {
     ReturnMagicTrapToDeckTop(kPlayer, 1);
     EXPECT_EQ(Cards(DeckPile(kOpponent)), (V{130, 101, 102, 120}));
     PutMagicTrap(kPlayer, 2, 130, {.owned = 0});
+    const int removedId = MagicTrapAt(kPlayer, 2).Id;
     RemoveMagicTrapFromGame(kPlayer, 2);
     EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{130}));
+    // It is the player's card from now on: taken back to a hand, it goes to the player's.
+    EXPECT_EQ(RemovedPile(kPlayer).Id(1), removedId);
+    EXPECT_EQ(CopyOwner(removedId), kPlayer);
     PutMonster(kOpponent, 1, 101);
     PutMagicTrap(kOpponent, 3, 130, {.target = 1});  // equipped, so the upkeep keeps it
     d.FieldCard.CardNo = 131;

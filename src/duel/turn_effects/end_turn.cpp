@@ -468,7 +468,7 @@ void OwnReturns(int own, bool spiritHold, bool fusionHold) {
                 Announce(m.CardNumber,
                          SideText(side, "Your Monster returns to your Fusion Deck!",
                                   "Your opponent's Monster returns to his or her FusionDeck!"));
-                ReturnMonsterToFusionDeck(side, s, side);
+                ReturnMonsterToFusionDeck(side, s, OwnerOf(side, m));
             }
     }
 }

@@ -25,7 +25,7 @@ TEST_F(PlaceMonsterTest, ANegatedPlacementStillUsesTheNormalSummonAndWritesNoZon
     const struct {
         const char* name;
         int ownerFlag;
-        int cemeterySide;
+        int cemeterySide;  // the hand it came from: its owner's
     } cases[] = {{"the computer's own card", 1, 2}, {"the player's card it took", 0, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,9 +33,9 @@ TEST_F(PlaceMonsterTest, ANegatedPlacementStillUsesTheNormalSummonAndWritesNoZon
         d.TurnSide = kOpponent;
         d.Phase = Phase::None;
         PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
-        SetHand(kOpponent, {placed});
+        SetHand(c.cemeterySide, {placed});
         Note();
-        RemoveFromHand(2, 1, 0);
+        RemoveFromHand(c.cemeterySide, 1, 0);
         ui.QueueAnswer(vbYes);
         PlaceMonster(kOpponent, placed,
                      {.owner = c.ownerFlag, .usesNormalSummon = true, .summonKind = kSummonNormal});

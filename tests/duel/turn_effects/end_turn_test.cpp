@@ -361,6 +361,14 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
              EXPECT_EQ(t.Cards(FusionPile(1)), std::vector<int>{554});
              EXPECT_EQ(t.Cards(FusionPile(2)), std::vector<int>{553});
          }},
+        {"a fusion taken for good goes back to its owner's Fusion Deck",
+         1,
+         [](TurnFixture& t) { testing::SetOwned(1, t.PutNewMonster(1, 2, 554, 1366_fx), 0); },
+         {{"Your Monster returns to your Fusion Deck!", "Effect"}},
+         [](TurnFixture& t) {
+             EXPECT_EQ(t.Cards(FusionPile(2)), std::vector<int>{554});
+             EXPECT_EQ(t.Cards(FusionPile(1)), std::vector<int>{});
+         }},
         {"the fusion hold",
          1,
          [](TurnFixture& t) {

@@ -18,9 +18,6 @@ const Pin kReadByTheComputer[] = {
     // face-up copy of its code stands on the field
     {337, "Class", 2}, {337, "SubKind", 6}, {337, "EffectCode", 99_fx},
     {510, "EffectCode", 209_fx},
-    // the equipment that the computer plays must be a Magic card
-    {122, "Class", 2}, {124, "Class", 2}, {126, "Class", 2}, {165, "Class", 2},
-    {188, "Class", 2}, {192, "Class", 2}, {194, "Class", 2},
     // the counter card cashed in at the computer's turn: the damage of each counter
     {895, "Param1", 1000},
     // the Fusion Monster made of three copies of card 1

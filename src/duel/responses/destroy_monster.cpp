@@ -122,10 +122,12 @@ bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& befor
         case 677_fx:
             return side == kPlayer;
         case 551_fx:
-            AddToRemovedPile(side, card);
+            AddToRemovedPile(owner, card);
             return true;
         case 1072_fx:
-            if (gone.byBattle == 0) {
+            // Only its owner can take it back to the hand: a side that took it pays nothing
+            // and it goes to its owner's Cemetery.
+            if (gone.byBattle == 0 && gone.owned) {
                 const int cost = before.Param2;
                 if (side == kPlayer && Duel().PlayerLP > cost &&
                     AskYesNo(card, "Would you like to activate this card's effect?")) {

@@ -244,6 +244,36 @@ TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
     }
 }
 
+// A card one side took from the other leaves for its owner's pile: the 551 monster for its
+// owner's Removed pile, the 1072 monster for its owner's Cemetery, with no offer to the side
+// that took it (only its owner can take it back to the hand).
+TEST_F(DestructionTest, ATakenCardLeavesForItsOwnersPile) {
+    const int removed = Define(712, {.effect = 551_fx});
+    const int back = Define(717, {.effect = 1072_fx, .atk = 1000, .def = 1000, .p2 = 1000});
+    for (int side : {kPlayer, kOpponent}) {
+        for (int card : {removed, back}) {
+            for (int owned : {0, -1}) {
+                SCOPED_TRACE(::testing::Message() << "side " << side << " card " << card
+                                                  << " owned " << owned);
+                for (int s : {kPlayer, kOpponent})
+                    for (PileRef pile : {HandPile(s), CemeteryPile(s), RemovedPile(s)})
+                        SetPile(pile, {});
+                LifePoints(side) = 8000;
+                PutMonster(side, 1, card, {.owned = owned});
+                ui.Boxes.clear();
+                DestroyMonster(side, 1, Destroyed::ByEffect);
+                const int owner = OtherSide(side);
+                EXPECT_EQ(Cards(card == removed ? RemovedPile(owner) : CemeteryPile(owner)),
+                          std::vector<int>{card});
+                EXPECT_EQ(HandCount(side), 0);
+                EXPECT_EQ(CemeteryCount(side) + RemovedPile(side).Count(), 0);
+                EXPECT_EQ(LifePoints(side), 8000);
+                EXPECT_TRUE(ui.Boxes.empty());
+            }
+        }
+    }
+}
+
 TEST_F(DestructionTest, TheRowSweepSelectsByCause) {
     struct Case {
         int cause;

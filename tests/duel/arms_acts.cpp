@@ -1,6 +1,7 @@
 // Whether an arm acted on its plain run: the same run again with the arm kept idle (its table
 // hands out an arm that does nothing, a pass calls none) must show other boxes, leave another
 // duel or open other windows. An arm that returns at its first condition leaves both alike.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -93,6 +94,15 @@ std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain, std::string
     size_t at = 0;
     while (at < n && plain.boxTexts[at] == idle.boxTexts[at]) ++at;
     if (at >= plain.boxTexts.size() || !IsRefusal(plain.boxTexts[at])) return first;
+    // A refusal comes before the arm's response window: after a window the arm opened, its card
+    // is spent, and such a box says what the effect found when it resolved (none of the cards it
+    // fetches), its body having run.
+    const auto windowsBefore = [&](const Outcome& o) {
+        return std::count_if(o.windowBoxes.begin(), o.windowBoxes.end(),
+                             [&](int shown) { return shown <= static_cast<int>(at); });
+    };
+    if (windowsBefore(plain) > windowsBefore(idle))
+        return "a response window before \"" + plain.boxTexts[at] + "\"";
     std::multiset<std::string> idleAfter(idle.boxTexts.begin() + static_cast<long>(at),
                                          idle.boxTexts.end());
     std::string rest;

@@ -94,6 +94,29 @@ void Param1FaceUp(ArmsCheck& check, const Entry& e) {
         check.PutMonster(e.side, 4, named, {.turnsInPlay = 1});
     IdentifyCards();
 }
+// The monster the card's Param1 names stands face up in the side's zone 4, and the card its Param2
+// names waits on top of the side's deck, with no copy of it in the hand (the hand's copy is the
+// mover's card, which the scripted player keeps in the hand).
+void Param1FaceUpParam2InDeck(ArmsCheck& check, const Entry& e) {
+    const int called = Card(e.card).Param2;
+    Param1FaceUp(check, e);
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(e.side));
+    std::erase(hand, called);
+    check.SetHand(e.side, hand);
+    check.d.CurrentIndex =
+        static_cast<int>(std::find(hand.begin(), hand.end(), e.card) - hand.begin()) + 1;
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(e.side));
+    deck.insert(deck.begin(), called);
+    check.SetDeck(e.side, deck);
+    IdentifyCards();
+}
+// The card kCard stands face up in the side's Magic/Trap zone 4: the card a summon rule asks for by
+// its own number, not by a Param.
+template <int kCard>
+void CardFaceUpInMagicTrapZone(ArmsCheck& check, const Entry& e) {
+    check.PutMagicTrap(e.side, 4, kCard, {.faceDown = 0});
+    IdentifyCards();
+}
 // The same in the side's Main Phase 1.
 void NamedMonstersFaceUpInMain(ArmsCheck& check, const Entry& e) {
     NamedMonstersFaceUp(check, e);
@@ -213,6 +236,9 @@ std::vector<ArmBoard> OwnConditionArmBoards() {
         {Road::SetCardClick, kPlayer, 564_fx, &NamedMonstersFaceUpInMain},
         {Road::HandMagic, kPlayer, 626_fx, &NamedMonstersFaceUp},
         {Road::HandMagic, kPlayer, 1185_fx, &Param1FaceUp},
+        {Road::HandMagic, kPlayer, 476_fx, &Param1FaceUpParam2InDeck},
+        // 380's rule names card 397 itself.
+        {Road::HandSummon, kPlayer, 380_fx, &CardFaceUpInMagicTrapZone<397>},
         {Road::SetCardClick, kPlayer, 248_fx, &OwnOfMainTypeWeak},
         {Road::HandMagic, kPlayer, 1048_fx, &PiecesOnDeck},
         {Road::HandMagic, kPlayer, 1054_fx, &PiecesOnDeck},

@@ -35,7 +35,8 @@ const std::map<std::string, std::string>& KnownAnswerDifferences() {
     // 303, 726 and 897 declined as a Special Summon are summoned with a Sacrifice the player
     // clicks after the move: the newcomer in zone 1 is the monster clicked, a choice made after
     // the move. 726 declining its discard is offered the next hand card, by position after the
-    // move. 339 (its second question answered the other way) is not read yet.
+    // move. 339's second question answered the other way goes on to the computer's next monster,
+    // asked about after the move: the newcomer there is the one it turns over.
     // clang-format off
     static const std::map<std::string, std::string> known = {
         {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 303", "player zone 1: the newcomer 82 left, 707 stands there | spends 82 (Stagwood Ranger)"},

@@ -681,10 +681,16 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             out.heard = out.summonMade = true;
     });
     // A question asked again and again (more materials than the hand holds) is at last
-    // answered No, as a player stops offering cards that do not fit.
+    // answered No, as a player stops offering cards that do not fit. One about the mover's card
+    // is declined while the board holds the mover in the hand, so that the mover stays there for
+    // its move; where the board left it out, a copy asked about is another card.
     std::map<std::string, int> asked;
+    const std::vector<int> handAtStart = Cards(HandPile(e.side));
+    const bool moverInHand =
+        std::find(handAtStart.begin(), handAtStart.end(), start.mover) != handAtStart.end();
     ui.SetBoxPolicy([&](const platform::MessageBoxRecord& box) -> std::optional<int> {
-        const bool aboutMover = d.DisplayCard == start.mover && FormOf<DisplayForm>().Visible();
+        const bool aboutMover =
+            moverInHand && d.DisplayCard == start.mover && FormOf<DisplayForm>().Visible();
         const bool no = ++asked[box.Text] > kMaxSameQuestion || aboutMover;
         return AnswerQuestion(box, no ? platform::vbNo : platform::vbYes);
     });

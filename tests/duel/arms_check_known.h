@@ -2,11 +2,9 @@
 // The differences the every-arm check knows of, apart from the check's fixture so that the long
 // list compiles without the duel's headers.
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <tuple>
-#include <utility>
 
 namespace vantor::testing {
 
@@ -41,10 +39,8 @@ std::map<PlacedKey, PlacedRow> PlacedMap(std::span<const PlacedRow> rows,
 const std::map<PlacedKey, PlacedRow>& KnownDifferences();
 const std::map<PlacedKey, PlacedRow>& WindowDifferences();
 // The differences of the boards on which otherwise idle arms act (arms_acting_known.cpp), keyed
-// by the road's name after kActingRoad, and the arms (side, code) whose acting boards nobody has
-// read yet: played only with ARMS_ACTING set.
+// by the road's name after kActingRoad.
 inline constexpr const char* kActingRoad = "an acting board: ";
 const std::map<PlacedKey, PlacedRow>& ActingDifferences();
-const std::set<std::pair<int, int>>& ActingArmsNotRead();
 
 }  // namespace vantor::testing

@@ -67,7 +67,6 @@ public:
     // (an arm is entered where it acted), and only the runs the plain pass does not play, those
     // on the acting boards and the fallbacks of arms that were dispatched but idle, are moved and
     // held against their own list (ActingDifferences), keyed apart from the plain board's rows.
-    // The arms nobody has read there yet are played only with ARMS_ACTING set.
     bool actingPass = false;
     // The arms (side, code) the plain pass entered on these roads, and on the other roads.
     std::set<std::pair<int, int>> heardPlain, heardElsewhere;
@@ -139,10 +138,6 @@ public:
                                 continue;
                             }
                             const bool plainPlays = PlainPlays(e);
-                            if (actingPass && !plainPlays &&
-                                ActingArmsNotRead().count({side, code}) &&
-                                !std::getenv("ARMS_ACTING"))
-                                continue;
                             ++count.tried;
                             const Outcome plain = Run(e, Mover::None, 0, false);
                             if (trace)

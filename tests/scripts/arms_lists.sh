@@ -3,9 +3,8 @@
 # tests/duel/arms_check_known.cpp (the movers at the boxes, the hand copies, the run after a
 # negated play), tests/duel/arms_window_known.cpp (the movers in the response windows) and
 # tests/duel/arms_acting_known.cpp (every mover on the acting boards, whose road is named after
-# "an acting board: "). With ARMS_ACTING=1 in the environment the acting boards of the arms not
-# read yet are played too; their rows come as "not read", a rule that list does not hold: read
-# them, give each its rule and take its arm out of ActingArmsNotRead before building.
+# "an acting board: "). That list has no "not read" rule: a new row of it fails the check until it
+# is read and given its rule.
 #
 #   bash tests/scripts/arms_lists.sh [BUILD_DIR]     (default build/test, already built)
 #

@@ -86,7 +86,7 @@ TEST_F(EndedPlayTest, ARefusalOfTheCardsOwnConditionEndsThePlay) {
         testing::Params p;
         int zone;             // the zone it is turned up in; 0 played from the hand
         bool foeBefore;       // the computer's monster stands before the play
-        std::string refusal;  // "text | title"
+        const char* refusal;  // "text | title"
     };
     const std::vector<Row> rows = {
         {"685 from the hand",

@@ -208,7 +208,11 @@ void ShowDiscardForm::Form_Load() {
     const bool pair = IsTypePairCode(code);
     LightMarker = pair ? 5 : 0;
     DarkMarker = pair ? 6 : 0;
+    // The viewer's own effect lives and ends with the showing that started it.
     CemeteryEffectActive = 0;
+    CemeteryEffectRemaining = 0;
+    CemeteryEffectCard = 0;
+    CemeteryEffectSubType = 0;
     d.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     if (d.PickerMode == kPickerRevive) CloseButton.Caption = "Choose";

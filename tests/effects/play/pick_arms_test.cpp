@@ -326,6 +326,30 @@ TEST_F(PickArmsTest, The1146CemeteryEffectOverTwoRemovals) {
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
+// The window closed on an unfinished 1146 (the duel's close unloads it): the next showing, in
+// this duel or the next, holds nothing of it.
+TEST_F(PickArmsTest, An1146LeftUnfinishedLeavesNothingToTheNextShowing) {
+    Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
+    Define(471, {.subType = 6});
+    Define(472, {.subType = 6});
+    SetCemetery(kPlayer, {470, 471, 472});
+    d.Phase = Phase::Main1;
+    d.PickerSide = kPlayer;
+    Yes();
+    Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
+        ui.Click(f.CloseButton);  // the viewer's button on the 1146 card
+        EXPECT_EQ(f.CemeteryEffectRemaining, 2);
+    });
+    d.PendingEffect.ArmedCode = 0;
+    ShowCemeteryViewer(kPlayer);
+    const ShowDiscardForm& f = FormOf<ShowDiscardForm>();
+    EXPECT_TRUE(f.Viewing);
+    EXPECT_EQ(f.CemeteryEffectActive, 0);
+    EXPECT_EQ(f.CemeteryEffectRemaining, 0);
+    EXPECT_EQ(f.CemeteryEffectCard, 0);
+    EXPECT_EQ(f.CemeteryEffectSubType, 0);
+}
+
 TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
     struct Case {
         const char* name;

@@ -253,8 +253,8 @@ TEST_F(DestructionTest, ATakenCardLeavesForItsOwnersPile) {
     for (int side : {kPlayer, kOpponent}) {
         for (int card : {removed, back}) {
             for (int owned : {0, -1}) {
-                SCOPED_TRACE(::testing::Message() << "side " << side << " card " << card
-                                                  << " owned " << owned);
+                SCOPED_TRACE(::testing::Message()
+                             << "side " << side << " card " << card << " owned " << owned);
                 for (int s : {kPlayer, kOpponent})
                     for (PileRef pile : {HandPile(s), CemeteryPile(s), RemovedPile(s)})
                         SetPile(pile, {});

@@ -110,11 +110,18 @@ void NoteFirstClick(Side side, int slot) {
     fx.FirstClickId = MonsterIdAt(side, slot);
 }
 
-HeldMonster FirstClickOn(Side side) {
-    const auto& fx = game().effects;
-    if (fx.FirstClickSide != side || fx.FirstClickId == 0) return {};
-    const int zone = ZoneOfMonster(side, fx.FirstClickId);
-    return zone == 0 ? HeldMonster{} : HoldMonster(side, zone);
+bool FirstClickGone(Side side, MonsterSlot*& slot) {
+    auto& fx = game().effects;
+    if (fx.FirstClickSide != side) return false;
+    const int zone = fx.FirstClickId == 0 ? 0 : ZoneOfMonster(side, fx.FirstClickId);
+    if (zone != 0) {
+        slot = &MonsterAt(side, zone);
+        return false;
+    }
+    fx.PickResult2 = 0;
+    Duel().PendingEffect.ArmedCode = 0;
+    RefreshBoard();
+    return true;
 }
 
 bool FaceDownShieldHolds(int slot) {

@@ -36,9 +36,10 @@ void LosePlayedCard();
 void SpendCardForSecondClick(int code);
 // Notes the monster in the side's zone as the first click's choice (EffectsState::FirstClickSide).
 void NoteFirstClick(Side side, int slot);
-// The first click's monster, when it was chosen on `side` and still stands in its zone; nothing
-// held (card 0) once it has left or when it was chosen on the other side.
-HeldMonster FirstClickOn(Side side);
+// When the first click chose a monster on `side`: points `slot` at it where it stands now, or,
+// once it has gone, ends the play with the card spent without effect and answers true. A first
+// click on the other side leaves `slot` as the caller read it.
+bool FirstClickGone(Side side, MonsterSlot*& slot);
 
 // --- How the played card is used up after a Magic/Trap target ---------------------------------
 enum class UseUp {

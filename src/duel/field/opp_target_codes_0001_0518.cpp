@@ -359,18 +359,8 @@ void SwitchAttacks(OppMonsterClickCall& c) {
     MonsterSlot& m = Target(c);
     const int own = fx.PickResult1;
     MonsterSlot* mine = own >= 1 && own <= 5 ? &MonsterAt(kPlayer, own) : nullptr;
-    if (fx.FirstClickSide == kPlayer) {
-        // The first click chose the player's monster: only that monster switches, while it
-        // stands; once it has gone the card is spent without effect.
-        const HeldMonster first = FirstClickOn(kPlayer);
-        if (first.card == 0) {
-            fx.PickResult2 = 0;
-            Duel().PendingEffect.ArmedCode = 0;
-            RefreshBoard();
-            return;
-        }
-        mine = &MonsterAt(kPlayer, first.slot);
-    }
+    // A first click on the player's monster: only that monster switches, while it stands.
+    if (FirstClickGone(kPlayer, mine)) return;
     const int shift = m.CurrentAttack - (mine != nullptr ? mine->CurrentAttack : 0);
     Announce(0, "That statistics have been switched!");
     if (mine != nullptr && Occupied(*mine)) mine->TurnAttackBonus += shift;

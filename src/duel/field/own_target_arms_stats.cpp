@@ -63,18 +63,8 @@ void SwitchAttacksOwn(OwnMonsterClickCall& c) {
     }
     const int zone = fx.PickResult1;
     MonsterSlot* other = zone >= 1 && zone <= 5 ? &MonsterAt(kOpponent, zone) : nullptr;
-    if (fx.FirstClickSide == kOpponent) {
-        // The first click chose the computer's monster: only that monster switches, while it
-        // stands; once it has gone the card is spent without effect.
-        const HeldMonster first = FirstClickOn(kOpponent);
-        if (first.card == 0) {
-            fx.PickResult2 = 0;
-            Duel().PendingEffect.ArmedCode = 0;
-            RefreshBoard();
-            return;
-        }
-        other = &MonsterAt(kOpponent, first.slot);
-    }
+    // A first click on the computer's monster: only that monster switches, while it stands.
+    if (FirstClickGone(kOpponent, other)) return;
     Announce(0, "The statistics have been switched!");
     MonsterSlot& m = Clicked(c);
     const long long shift =

@@ -163,7 +163,7 @@ void SetUpMidDuel() {
 
     PlaceMonster(2, kHarrier);
     PlaceMonster(2, kBoar, {.position = kDefencePosition, .faceDown = true});
-    PlaceMagicTrap(2, kSnare, 0, 1);
+    PlaceMagicTrap(2, kSnare, 0);
     g.duel.OppMagicTraps[1].FaceDown = 1;
     SendToCemetery(1, kGale);
     SendToCemetery(2, kBoar);

@@ -124,3 +124,8 @@ add_custom_command(
 add_custom_target(portraits ALL DEPENDS ${VANTOR_PORTRAITS_STAMP})
 add_dependencies(portraits vantor_make_portraits)
 add_dependencies(world_pictures portraits)
+
+# The developer driver that saves the duel board in mid-duel (scripts/board_screenshot.sh). Built
+# with the front end, so that a change to the core it calls breaks the build, not the script.
+add_executable(vantor_board_shot ${CMAKE_SOURCE_DIR}/tools/board_shot.cpp)
+target_link_libraries(vantor_board_shot PRIVATE vantor_qt)

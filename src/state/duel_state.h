@@ -160,6 +160,13 @@ struct PlayCells {
     // until its play ends: an answer may destroy it and bring another card into the zone.
     HeldMagicTrap PlayedZoneCard;
     int CurrentMTSlot = 0;
+    // The monster a two-click play's first click chose (288), by its side and identity: a
+    // command between the clicks may take it away and bring another monster into its zone.
+    int FirstClickSide = 0;
+    int FirstClickId = 0;
+    // The identity of the card being played once it has left for the Cemetery (903): an answer
+    // may lay other cards on top of it there.
+    int PlayedCopyId = 0;
     int EffectNegated = 0;
     // The kind of the latest response window.
     int ResponseEvent = 0;

@@ -94,31 +94,32 @@ void LosePlayedCard() {
 
 void SpendCardForSecondClick(int code) {
     auto& fx = game().effects;
+    DuelState& d = Duel();
     const int pick1 = fx.PickResult1, pick2 = fx.PickResult2;
-    const int firstSide = fx.FirstClickSide, firstId = fx.FirstClickId;
+    const int firstSide = d.FirstClickSide, firstId = d.FirstClickId;
     CompletePendingEffect();
     fx.PickResult1 = pick1;
     fx.PickResult2 = pick2;
-    fx.FirstClickSide = firstSide;
-    fx.FirstClickId = firstId;
-    Duel().PendingEffect.ArmedCode = code;
+    d.FirstClickSide = firstSide;
+    d.FirstClickId = firstId;
+    d.PendingEffect.ArmedCode = code;
 }
 
 void NoteFirstClick(Side side, int slot) {
-    auto& fx = game().effects;
-    fx.FirstClickSide = side;
-    fx.FirstClickId = MonsterIdAt(side, slot);
+    DuelState& d = Duel();
+    d.FirstClickSide = side;
+    d.FirstClickId = MonsterIdAt(side, slot);
 }
 
 bool FirstClickGone(Side side, MonsterSlot*& slot) {
-    auto& fx = game().effects;
-    if (fx.FirstClickSide != side) return false;
-    const int zone = fx.FirstClickId == 0 ? 0 : ZoneOfMonster(side, fx.FirstClickId);
+    const DuelState& d = Duel();
+    if (d.FirstClickSide != side) return false;
+    const int zone = d.FirstClickId == 0 ? 0 : ZoneOfMonster(side, d.FirstClickId);
     if (zone != 0) {
         slot = &MonsterAt(side, zone);
         return false;
     }
-    fx.PickResult2 = 0;
+    game().effects.PickResult2 = 0;
     Duel().PendingEffect.ArmedCode = 0;
     RefreshBoard();
     return true;

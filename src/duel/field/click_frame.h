@@ -34,7 +34,7 @@ void LosePlayedCard();
 // The card is spent at the first of two clicks: the play's picks go on with its code, which
 // waits for the second click.
 void SpendCardForSecondClick(int code);
-// Notes the monster in the side's zone as the first click's choice (EffectsState::FirstClickSide).
+// Notes the monster in the side's zone as the first click's choice (PlayCells::FirstClickSide).
 void NoteFirstClick(Side side, int slot);
 // When the first click chose a monster on `side`: points `slot` at it where it stands now, or,
 // once it has gone, ends the play with the card spent without effect and answers true. A first

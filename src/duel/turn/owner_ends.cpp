@@ -62,7 +62,7 @@ namespace {
     X(Play) X(OpponentTurn) X(Departures)
 #define VANTOR_PLAY_CELLS(X) \
     X(PendingEffect) X(ArmedSource) X(PlaySource) X(PlayedHandCard) X(PlayedZoneCard) \
-    X(CurrentMTSlot) X(EffectNegated) \
+    X(CurrentMTSlot) X(FirstClickSide) X(FirstClickId) X(PlayedCopyId) X(EffectNegated) \
     X(ResponseEvent) X(Effects)
 #define VANTOR_BATTLE_CELLS(X) \
     X(AttackInProgress) X(AttackNotCounted) X(DirectAttack) X(BattleDamage) X(BattlePlayerSlot) \

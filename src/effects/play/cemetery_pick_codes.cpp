@@ -237,7 +237,7 @@ void Back880(PickCall& c) {
 // none.
 bool IsPlayedCopy(const PickCall& c) {
     const PileRef pile = CemeteryPile(c.side);
-    const int played = game().effects.PlayedCopyId;
+    const int played = Duel().PlayedCopyId;
     if (played == 0) return c.position == pile.Count();
     return c.position >= 1 && c.position <= pile.Count() && pile.Id(c.position) == played;
 }

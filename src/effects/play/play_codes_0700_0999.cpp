@@ -196,7 +196,7 @@ void DiscardForCemeteryCard(PlayCall& c) {
     }
     DuelState& d = Duel();
     // The played copy, wherever the answers laid other cards over it.
-    game().effects.PlayedCopyId = c.handIndex > 0 ? c.held.id : c.zoneCard.id;
+    d.PlayedCopyId = c.handIndex > 0 ? c.held.id : c.zoneCard.id;
     game().effects.PickResult2 = c.param1;
     d.EffectAmount = c.param2;
     bool chosen = false;

@@ -74,6 +74,9 @@ void ExpectPlayAsItWas(const PlayCells& opened, const char* road) {
           "PlayedHandCard");
     stale(now.PlayedZoneCard == opened.PlayedZoneCard, "PlayedZoneCard");
     stale(now.CurrentMTSlot == opened.CurrentMTSlot, "CurrentMTSlot");
+    stale(now.FirstClickSide == opened.FirstClickSide && now.FirstClickId == opened.FirstClickId,
+          "FirstClick");
+    stale(now.PlayedCopyId == opened.PlayedCopyId, "PlayedCopyId");
     stale(now.Effects.PickResult1 == opened.Effects.PickResult1, "PickResult1");
     stale(now.Effects.PickResult2 == opened.Effects.PickResult2, "PickResult2");
     if (names.empty()) return;

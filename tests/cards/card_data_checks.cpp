@@ -66,6 +66,13 @@ bool HasKind(const CardRecord& r, Kind k) {
     return false;
 }
 
+void ExpectPins(std::span<const Pin> pins) {
+    for (const Pin& p : pins) {
+        EXPECT_EQ(NumberField(Card(p.card), p.field), p.value)
+            << "card " << p.card << " " << p.field;
+    }
+}
+
 std::vector<BlockFacts> AllFacts() {
     return {FactsOfCards1To199(), FactsOfCards200To900(), FactsOfCards901To1500(),
             FactsOfCards1501To2096()};

@@ -61,6 +61,8 @@ struct Pin {
     const char* field;
     int value;
 };
+// Each pinned field holds its value in the loaded table; a miss names the card and the field.
+void ExpectPins(std::span<const Pin> pins);
 
 // Params whose value is fixed for every card that carries the code.
 struct CodeParam {

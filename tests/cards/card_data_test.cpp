@@ -113,12 +113,7 @@ TEST_F(CardDataTest, Cards1To199CarryNoTextParamsAndMonstersAreTyped) {
 // ---------------------------------------------------------------- stated rows
 
 TEST_F(CardDataTest, StatedValues) {
-    for (const BlockFacts& facts : AllFacts()) {
-        for (const Pin& p : facts.pins) {
-            EXPECT_EQ(NumberField(Card(p.card), p.field), p.value)
-                << "card " << p.card << " " << p.field;
-        }
-    }
+    for (const BlockFacts& facts : AllFacts()) ExpectPins(facts.pins);
     EXPECT_FALSE(Card(1).AttackName.empty());
     EXPECT_FALSE(Card(18).AbilityName.empty());  // titles the opponent's coin message
 }

@@ -26,10 +26,7 @@ const Pin kReadByTheComputer[] = {
 // clang-format on
 
 TEST_F(CardDataTest, ValuesTheComputerReadsFromSingleCards) {
-    for (const Pin& p : kReadByTheComputer) {
-        EXPECT_EQ(NumberField(Card(p.card), p.field), p.value)
-            << "card " << p.card << " " << p.field;
-    }
+    ExpectPins(kReadByTheComputer);
 }
 
 }  // namespace

@@ -219,10 +219,7 @@ const Pin kReadByThePlays[] = {
 // clang-format on
 
 TEST_F(CardDataTest, ValuesThePlaysAndHandlersReadFromSingleCards) {
-    for (const Pin& p : kReadByThePlays) {
-        EXPECT_EQ(NumberField(Card(p.card), p.field), p.value)
-            << "card " << p.card << " " << p.field;
-    }
+    ExpectPins(kReadByThePlays);
 }
 
 }  // namespace

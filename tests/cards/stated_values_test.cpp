@@ -60,10 +60,7 @@ const Pin kReadByTheGame[] = {
 // clang-format on
 
 TEST_F(CardDataTest, ValuesTheGameReadsFromSingleCards) {
-    for (const Pin& p : kReadByTheGame) {
-        EXPECT_EQ(NumberField(Card(p.card), p.field), p.value)
-            << "card " << p.card << " " << p.field;
-    }
+    ExpectPins(kReadByTheGame);
 }
 
 }  // namespace

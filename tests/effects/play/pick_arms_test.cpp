@@ -34,6 +34,17 @@ public:
     }
     int& PickResult1() { return g.effects.PickResult1; }
     int& PickResult2() { return g.effects.PickResult2; }
+    // A 1146 card that removes two Sub-Type 6 monsters, over two of them, in the player's
+    // Cemetery in Main Phase 1; its question answered Yes.
+    void LayA1146Cemetery() {
+        Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
+        Define(471, {.subType = 6});
+        Define(472, {.subType = 6});
+        SetCemetery(kPlayer, {470, 471, 472});
+        d.Phase = Phase::Main1;
+        d.PickerSide = kPlayer;
+        Yes();
+    }
 };
 
 // --- The discard window --------------------------------------------------------------------------
@@ -300,13 +311,7 @@ TEST_F(PickArmsTest, The184ButtonBeforeTheMarksAreCompleteCancels) {
 }
 
 TEST_F(PickArmsTest, The1146CemeteryEffectOverTwoRemovals) {
-    Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
-    Define(471, {.subType = 6});
-    Define(472, {.subType = 6});
-    SetCemetery(kPlayer, {470, 471, 472});
-    d.Phase = Phase::Main1;
-    d.PickerSide = kPlayer;
-    Yes();
+    LayA1146Cemetery();
     std::vector<std::string> lists;
     Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
         ui.Click(f.CloseButton);  // the viewer's button on the 1146 card
@@ -329,13 +334,7 @@ TEST_F(PickArmsTest, The1146CemeteryEffectOverTwoRemovals) {
 // The window closed on an unfinished 1146 (the duel's close unloads it): the next showing, in
 // this duel or the next, holds nothing of it.
 TEST_F(PickArmsTest, An1146LeftUnfinishedLeavesNothingToTheNextShowing) {
-    Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
-    Define(471, {.subType = 6});
-    Define(472, {.subType = 6});
-    SetCemetery(kPlayer, {470, 471, 472});
-    d.Phase = Phase::Main1;
-    d.PickerSide = kPlayer;
-    Yes();
+    LayA1146Cemetery();
     Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
         ui.Click(f.CloseButton);  // the viewer's button on the 1146 card
         EXPECT_EQ(f.CemeteryEffectRemaining, 2);
@@ -377,7 +376,7 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
          [](PickArmsTest& t) {
              for (int n = 480; n <= 482; ++n) t.Define(n, {.cls = kClassMagic});
              t.SetCemetery(kPlayer, {480, 481, 482});
-             t.g.effects.PlayedCopyId = CemeteryPile(kPlayer).Id(2);
+             t.g.duel.PlayedCopyId = CemeteryPile(kPlayer).Id(2);
              t.d.EffectAmount = kClassMagic;
              t.d.PendingEffect.ArmedCode = 903_fx;
          },

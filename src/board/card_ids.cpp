@@ -169,12 +169,23 @@ void ReleaseFromZone(int card, int id) {
                                      "a landing before its zone was emptied");
 #endif
                 *place = id;
-                EndTakenControl(id);
                 return;
             }
         }
     }
     ReleaseId(card, id);
+}
+
+}  // namespace
+
+namespace {
+
+// A card new to the duel lands with a new identity, noted as given lately (ReleaseFromZone).
+int GiveNewId(int card, Side owner) {
+    DuelState& d = Duel();
+    const int id = NewCardId(owner);
+    Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
+    return id;
 }
 
 }  // namespace
@@ -186,9 +197,7 @@ int LandingId(int card, Side newOwner) {
             d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
             waiting))
         return waiting.id;
-    const int id = NewCardId(newOwner);
-    Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
-    return id;
+    return GiveNewId(card, newOwner);
 }
 
 Side LandingOwner(int card, Side newOwner) {
@@ -206,11 +215,8 @@ int PileLandingId(int card, Side side, PileKind pile, const RoadSite& site) {
     Entry waiting;
     if (!TakeLatest(
             d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
-            waiting)) {
-        const int id = NewCardId(side);
-        Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
-        return id;
-    }
+            waiting))
+        return GiveNewId(card, side);
     if (waiting.fromPile != 0 && waiting.fromPile != side) {
         HandOver(waiting.id, side);
     } else {

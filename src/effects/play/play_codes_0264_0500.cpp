@@ -535,21 +535,20 @@ bool IsOneOfParams(const PlayCall& c, int card) {
 // Half the Life Points first, then one pass over the deck for one of three cards.
 void HalfForDeckSummon(PlayCall& c) {
     HalveLifePoints(kPlayer);
-    if (Answered(c)) {
-        const PileRef deck = DeckPile(kPlayer);
-        const auto matches = [&](int card) { return IsOneOfParams(c, card); };
-        if (CountIn(deck, matches) == 0) {
-            Announce(0, "You have no legal targets in your deck.", "Can't");
-        } else {
-            for (int i = 1; i <= deck.Count(); ++i) {
-                const int card = deck[i];
-                if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
-                if (FindFreeMonsterSlot(kPlayer) == 0) break;
-                const int position = ChooseDefenseMode(kPlayer, 0);
-                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
-                          {.position = position, .usesNormalSummon = true});
-                break;
-            }
+    const PileRef deck = DeckPile(kPlayer);
+    const auto matches = [&](int card) { return IsOneOfParams(c, card); };
+    // With nothing to call the card is spent on its cost alone, before any answer could take it.
+    if (CountIn(deck, matches) == 0) {
+        Announce(0, "You have no legal targets in your deck.", "Can't");
+    } else if (Answered(c)) {
+        for (int i = 1; i <= deck.Count(); ++i) {
+            const int card = deck[i];
+            if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
+            if (FindFreeMonsterSlot(kPlayer) == 0) break;
+            const int position = ChooseDefenseMode(kPlayer, 0);
+            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
+                      {.position = position, .usesNormalSummon = true});
+            break;
         }
     }
     ShuffleDeck(kPlayer);

@@ -589,12 +589,15 @@ void SacrificeForSummon(PlayCall& c) {
     if (CountIn(hand, matches) + CountIn(deck, matches) == 0) return;
     Chosen ch;
     while (ch.card == 0) {
+        // The card asked about is the one chosen, wherever an answer may have moved it.
         for (int i = 1; i <= hand.Count() && ch.card == 0; ++i)
-            if (matches(hand[i]) && AskYesNo(hand[i], "Special Summon this card from your hand?"))
-                ch = {true, i, hand[i]};
+            if (const int card = hand[i];
+                matches(card) && AskYesNo(card, "Special Summon this card from your hand?"))
+                ch = {true, i, card};
         for (int i = 1; i <= deck.Count() && ch.card == 0; ++i)
-            if (matches(deck[i]) && AskYesNo(deck[i], "Special Summon this card from your deck?"))
-                ch = {false, i, deck[i]};
+            if (const int card = deck[i];
+                matches(card) && AskYesNo(card, "Special Summon this card from your deck?"))
+                ch = {false, i, card};
     }
     LeaveEarly(c);
     Disarm();
@@ -655,14 +658,16 @@ void AvengingSummon(PlayCall& c) {
     Chosen ch;
     while (ch.card == 0) {
         for (int i = 1; i <= hand.Count() && ch.card == 0; ++i) {
-            if (!matches(hand[i])) continue;
-            if (!AskYesNo(hand[i], "Special Summon this card from your hand?")) break;
-            ch = {true, i, hand[i]};
+            const int card = hand[i];
+            if (!matches(card)) continue;
+            if (!AskYesNo(card, "Special Summon this card from your hand?")) break;
+            ch = {true, i, card};
         }
         for (int i = 1; i <= deck.Count() && ch.card == 0; ++i) {
-            if (!matches(deck[i])) continue;
-            if (!AskYesNo(deck[i], "Special Summon this card from your deck?")) break;
-            ch = {false, i, deck[i]};
+            const int card = deck[i];
+            if (!matches(card)) continue;
+            if (!AskYesNo(card, "Special Summon this card from your deck?")) break;
+            ch = {false, i, card};
         }
     }
     SummonChosen(ch);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "cards/effect_reach.h"
 #include "duel/arms_check.h"
@@ -52,19 +53,30 @@ std::string FirstDifference(const ArmsCheck::Outcome& plain, const ArmsCheck::Ou
     return "";
 }
 
-bool IsRefusal(const std::string& box) {
-    // The texts with which an arm declines to act: a missing target, card, cost or count. A pick
-    // window's answer to a card it will not take ("You can't choose that card.") comes after the
-    // arm opened the window, its body running.
-    if (box.rfind("You can't choose ", 0) == 0 || box.rfind("You can't target ", 0) == 0)
-        return false;
-    static const char* const kRefusals[] = {
-        "You can't ",   "You cannot ",   "You don't have ", "You do not have ",
-        "You have no ", "There are no ", "There is no ",    "Your opponent has no ",
+// The box with which an arm declines to act: titled "Can't" (twice written "Can't'"), save the
+// few announcements of an effect set off that bear that title, or one of the few refusals given
+// another title. A box shown once a pick window has opened answers a card the window will not
+// take, the body of the arm that opened it having run.
+bool IsRefusal(const ArmsCheck::Outcome& o, const AnswersMet& met, size_t at) {
+    static const std::set<std::string> kAnnouncedUnderCant = {
+        "Your card's effect is activated!",
+        "Your opponent's card's effect is activated!",
+        "Your oponent's card's effect is triggered!",
+        "Your Monster's effect is activated!",
+        "Your opponent's Monster's effect is activated!",
     };
-    for (const char* r : kRefusals)
-        if (box.rfind(r, 0) == 0) return true;
-    return false;
+    static const std::set<std::string> kRefusedUnderOtherTitles = {
+        "You already have five Magic/Trap cards on the Field.",
+        "There are no Magic/Trap cards on the Field.",
+        "Your opponent has no monsters on the field.",
+        "You don't have any Monsters in your Cemetery.",
+    };
+    for (const AnswersMet::Window& w : met.windows)
+        if (w.boxesBefore <= static_cast<int>(at)) return false;
+    const std::string& text = o.boxTexts[at];
+    const std::string& title = o.boxTitles[at];
+    if (title == "Can't" || title == "Can't'") return !kAnnouncedUnderCant.count(text);
+    return kRefusedUnderOtherTitles.count(text) > 0;
 }
 
 }  // namespace
@@ -75,6 +87,8 @@ std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain, std::string
     // An answer of the response window is no row of a table, so no run keeps it idle: its Set
     // card turned up (or its monster's effect announced) is its act.
     if (plain.answered) return "answered in the window";
+    // What the plain run met (its pick windows), before the idle run writes its own.
+    const AnswersMet plainMet = met;
     idleArm = true;
     Outcome idle;
     try {
@@ -93,7 +107,7 @@ std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain, std::string
     const size_t n = std::min(plain.boxTexts.size(), idle.boxTexts.size());
     size_t at = 0;
     while (at < n && plain.boxTexts[at] == idle.boxTexts[at]) ++at;
-    if (at >= plain.boxTexts.size() || !IsRefusal(plain.boxTexts[at])) return first;
+    if (at >= plain.boxTexts.size() || !IsRefusal(plain, plainMet, at)) return first;
     // A refusal comes before the arm's response window: after a window the arm opened, its card
     // is spent, and such a box says what the effect found when it resolved (none of the cards it
     // fetches), its body having run.
@@ -110,7 +124,7 @@ std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain, std::string
         const std::string& box = plain.boxTexts[i];
         if (const auto same = idleAfter.find(box); same != idleAfter.end())
             idleAfter.erase(same);
-        else if (!IsRefusal(box))
+        else if (!IsRefusal(plain, plainMet, i))
             rest = "box \"" + box + "\" after the refusal \"" + plain.boxTexts[at] + "\"";
     }
     if (std::getenv("ARMS_REFUSALS"))

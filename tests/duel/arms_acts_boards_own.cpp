@@ -1,6 +1,7 @@
 // The boards on which the player's arms that refused on every other board meet their card's own
 // conditions: the removed cards, the phase, the hand, the Life Points, the monsters of the Types
-// and names, the Fusion Deck and the piles their card asks for.
+// and names, the free Monster zones, a monster gone this turn, the field card, the Fusion Deck
+// and the piles their card asks for.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -221,6 +222,43 @@ void OwnOfMainTypeWeak(ArmsCheck&, const Entry& e) {
     m.BaseAttack = m.CurrentAttack = r.Param2;
 }
 
+// The side's Monster zones stand empty, so that as many as the card's Param2 are free.
+void EmptyMonsterZones(ArmsCheck&, const Entry& e) {
+    for (int z = 1; z <= 5; ++z) MonsterAt(e.side, z) = MonsterSlot{};
+}
+// A monster of Level Param1 of the side went to the Cemetery this turn, and the card its Param2
+// names waits on top of the side's deck.
+void HighLevelGoneParam2InDeck(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    OfSide(e.side, check.d.PlayerHighestDestroyedLevel, check.d.OppHighestDestroyedLevel) =
+        r.Param1;
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(e.side));
+    deck.insert(deck.begin(), r.Param2);
+    check.SetDeck(e.side, deck);
+    IdentifyCards();
+}
+// A monster of the Sub-Type the card's Param1 names lies first in the side's Cemetery, where the
+// scripted player's pick looks first.
+void SubTypeOfParam1InCemetery(ArmsCheck& check, const Entry& e) {
+    const int subType = Card(e.card).Param1;
+    const int card = MonsterThat([&](const CardRecord& c) { return c.SubType == subType; });
+    std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(e.side));
+    if (card > 0) cemetery.insert(cemetery.begin(), card);
+    check.SetCemetery(e.side, cemetery);
+    IdentifyCards();
+}
+// The card the card's Param1 names is the side's field card.
+void Param1AsFieldCard(ArmsCheck& check, const Entry& e) {
+    const int named = Card(e.card).Param1;
+    FieldCardSlot& f = check.d.FieldCard;
+    f = FieldCardSlot{};
+    f.CardNo = named;
+    f.Owner = e.side == kPlayer ? 1 : 0;
+    f.EffectCode = Card(named).EffectCode;
+    f.Param1 = Card(named).Param1;
+    f.Param2 = Card(named).Param2;
+}
+
 }  // namespace
 
 std::vector<ArmBoard> OwnConditionArmBoards() {
@@ -254,6 +292,11 @@ std::vector<ArmBoard> OwnConditionArmBoards() {
         {Road::SetCardClick, kPlayer, 541_fx, &KeywordInCemetery<true>},
         {Road::HandSummon, kPlayer, 871_fx, &NamedFusionFaceUp},
         {Road::HandSummon, kPlayer, 872_fx, &OwnOfSubTypeAndLevel},
+        {Road::HandMagic, kPlayer, 155_fx, &EmptyMonsterZones},
+        {Road::HandMagic, kPlayer, 498_fx, &HighLevelGoneParam2InDeck},
+        {Road::HandMagic, kPlayer, 521_fx, &SubTypeOfParam1InCemetery},
+        {Road::HandMagic, kPlayer, 539_fx, &Param1AsFieldCard},
+        {Road::SetCardClick, kPlayer, 1549_fx, &Param1AsFieldCard},
     };
     for (ArmBoard& b : boards) b.acting = true;
     return boards;

@@ -775,7 +775,10 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     gWindowOpened = nullptr;
     out.boxes = boxes;
     out.atEnd = d;
-    for (const auto& b : ui.Boxes) out.boxTexts.push_back(b.Text);
+    for (const auto& b : ui.Boxes) {
+        out.boxTexts.push_back(b.Text);
+        out.boxTitles.push_back(b.Title);
+    }
     // An answer of the response window is no row of a table: it ran when its Set card was
     // turned up or left its zone.
     if (e.road == Road::Answers) {

@@ -376,8 +376,8 @@ public:
         // play's, the turn's and the windows' cells compared between runs.
         std::shared_ptr<const DuelState> ended;
         // What the run showed and left, for the control run of the arm kept idle: every box's
-        // text and the whole duel as the road ended (arms_acts.cpp).
-        std::vector<std::string> boxTexts;
+        // text and title and the whole duel as the road ended (arms_acts.cpp).
+        std::vector<std::string> boxTexts, boxTitles;
         DuelState atEnd;
     };
     // The mover acts at the atBox-th box, or at the atBox-th response window for the window
@@ -410,8 +410,9 @@ public:
     bool boardAfterEarlier = false;
     // How the plain run differs from the same run with the arm idle: "" when it does not (the
     // arm was dispatched and did nothing), else the first box, cell or pile it changed. An arm
-    // whose first box of its own is a refusal ("You can't ...", "There are no ...") and that
-    // changes nothing else did not act either: `refusal`, when given, gets that box's text.
+    // whose first box of its own is a refusal (titled "Can't") and that changes nothing else did
+    // not act either: `refusal`, when given, gets that box's text. Called right after the plain
+    // run, whose pick windows it reads.
     std::string ActedOn(const Entry& e, const Outcome& plain, std::string* refusal = nullptr);
 };
 

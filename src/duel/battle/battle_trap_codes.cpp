@@ -499,7 +499,8 @@ void Player1263(BattleTrapCall& c) {
     if (DeckFormHasChoice()) {
         ShowDeckFormModal();
     } else {
-        Announce(c.card, "You don't have any legal cards in your deck.", "Can't");
+        // The question closed the card window: this box shows no card.
+        Announce(0, "You don't have any legal cards in your deck.", "Can't");
         ShuffleDeck(kPlayer);
     }
     Duel().PendingEffect.ArmedCode = 0;

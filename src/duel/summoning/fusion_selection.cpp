@@ -258,6 +258,14 @@ Chosen ChosenEntries() {
     return c;
 }
 
+// Every chosen card is still where it was chosen (a hand card anywhere in the hand).
+bool AllChosenThere() {
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i)
+        if (list[i] != 0 && EntryNow(i) == 0) return false;
+    return true;
+}
+
 // A monster can stand on the field after the chosen Monster zones are emptied.
 bool RoomForSummon(const Chosen& c) {
     for (const InZone& z : c.zones)
@@ -322,7 +330,9 @@ void Summon(Kind kind, int code) {
     const int pick = WhereNow(held);
     const int summoned = pick > 0 ? held.card : 0;
     const Chosen chosen = ChosenEntries();
-    if (summoned == 0) {
+    // A Ritual's Levels were counted from its Sacrifices: with one of them gone they would go
+    // unpaid, so the Ritual does not complete, as when its monster is gone.
+    if (summoned == 0 || (kind == Kind::Ritual && !AllChosenThere())) {
         EndSelection(code);
         return;
     }

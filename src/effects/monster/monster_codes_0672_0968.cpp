@@ -517,7 +517,11 @@ void SacrificeForDifference(MonsterCall& c) {
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     }
     DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
-    Damage(c, lead, Preventable::Yes);
+    // The player's arm deals the lead left once the source has gone (what left with it may
+    // have changed the Life Points); the computer's keeps the lead it judged by. A lead gone
+    // with the sacrifice deals nothing rather than giving the other side Life Points.
+    const int dealt = player ? LifePoints(c.side) - LifePoints(OtherOf(c)) : lead;
+    if (dealt > 0) Damage(c, dealt, Preventable::Yes);
     int& skips = player ? d.PlayerBattleSkips : d.OppBattleSkips;
     if (skips < 1) skips = 1;
 }

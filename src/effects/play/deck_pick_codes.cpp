@@ -168,7 +168,10 @@ void Summon1145(PickCall& c) {
     Arm(
         c, {{ok, kCantChoose}}, [&] { AttackThenRemove(c); }, true);
 }
-// The monster effect that opens it hands over the Sub-Type of the monster to call.
+// The monster effect that opens it hands over the Sub-Type of the monster to call, and the
+// window takes that Sub-Type, not a Level of the same number: the card's text names a Sub-Type,
+// the opener offers the window only for a deck monster of it and the computer's arm calls one,
+// so the window never waits on a card the opener did not count.
 void Summon1149(PickCall& c) {
     Arm(
         c,

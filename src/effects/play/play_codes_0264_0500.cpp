@@ -535,21 +535,20 @@ bool IsOneOfParams(const PlayCall& c, int card) {
 // Half the Life Points first, then one pass over the deck for one of three cards.
 void HalfForDeckSummon(PlayCall& c) {
     HalveLifePoints(kPlayer);
-    if (Answered(c)) {
-        const PileRef deck = DeckPile(kPlayer);
-        const auto matches = [&](int card) { return IsOneOfParams(c, card); };
-        if (CountIn(deck, matches) == 0) {
-            Announce(0, "You have no legal targets in your deck.", "Can't");
-        } else {
-            for (int i = 1; i <= deck.Count(); ++i) {
-                const int card = deck[i];
-                if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
-                if (FindFreeMonsterSlot(kPlayer) == 0) break;
-                const int position = ChooseDefenseMode(kPlayer, 0);
-                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
-                          {.position = position, .usesNormalSummon = true});
-                break;
-            }
+    const PileRef deck = DeckPile(kPlayer);
+    const auto matches = [&](int card) { return IsOneOfParams(c, card); };
+    // With nothing to call the card is spent on its cost alone, before any answer could take it.
+    if (CountIn(deck, matches) == 0) {
+        Announce(0, "You have no legal targets in your deck.", "Can't");
+    } else if (Answered(c)) {
+        for (int i = 1; i <= deck.Count(); ++i) {
+            const int card = deck[i];
+            if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
+            if (FindFreeMonsterSlot(kPlayer) == 0) break;
+            const int position = ChooseDefenseMode(kPlayer, 0);
+            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
+                      {.position = position, .usesNormalSummon = true});
+            break;
         }
     }
     ShuffleDeck(kPlayer);
@@ -590,12 +589,15 @@ void SacrificeForSummon(PlayCall& c) {
     if (CountIn(hand, matches) + CountIn(deck, matches) == 0) return;
     Chosen ch;
     while (ch.card == 0) {
+        // The card asked about is the one chosen, wherever an answer may have moved it.
         for (int i = 1; i <= hand.Count() && ch.card == 0; ++i)
-            if (matches(hand[i]) && AskYesNo(hand[i], "Special Summon this card from your hand?"))
-                ch = {true, i, hand[i]};
+            if (const int card = hand[i];
+                matches(card) && AskYesNo(card, "Special Summon this card from your hand?"))
+                ch = {true, i, card};
         for (int i = 1; i <= deck.Count() && ch.card == 0; ++i)
-            if (matches(deck[i]) && AskYesNo(deck[i], "Special Summon this card from your deck?"))
-                ch = {false, i, deck[i]};
+            if (const int card = deck[i];
+                matches(card) && AskYesNo(card, "Special Summon this card from your deck?"))
+                ch = {false, i, card};
     }
     LeaveEarly(c);
     Disarm();
@@ -656,14 +658,16 @@ void AvengingSummon(PlayCall& c) {
     Chosen ch;
     while (ch.card == 0) {
         for (int i = 1; i <= hand.Count() && ch.card == 0; ++i) {
-            if (!matches(hand[i])) continue;
-            if (!AskYesNo(hand[i], "Special Summon this card from your hand?")) break;
-            ch = {true, i, hand[i]};
+            const int card = hand[i];
+            if (!matches(card)) continue;
+            if (!AskYesNo(card, "Special Summon this card from your hand?")) break;
+            ch = {true, i, card};
         }
         for (int i = 1; i <= deck.Count() && ch.card == 0; ++i) {
-            if (!matches(deck[i])) continue;
-            if (!AskYesNo(deck[i], "Special Summon this card from your deck?")) break;
-            ch = {false, i, deck[i]};
+            const int card = deck[i];
+            if (!matches(card)) continue;
+            if (!AskYesNo(card, "Special Summon this card from your deck?")) break;
+            ch = {false, i, card};
         }
     }
     SummonChosen(ch);

@@ -2,6 +2,10 @@
 // whichever side attacks, and is not offered when that side has none.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "board/board_access.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -10,6 +14,7 @@
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
 #include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
 #include "platform/random.h"
 
 namespace vantor {
@@ -261,6 +266,50 @@ TEST_F(PlayerBattleTrapsTest, TheFetchingCardTakesANamedCardFromTheDeck) {
                                   "You don't have any legal cards in your deck. | Can't"}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+}
+
+// With neither named card in the deck the fetching card says so with no card on show: the
+// question closed the card window. Through each attack road that offers the player's Set cards.
+TEST_F(PlayerBattleTrapsTest, TheFetchingCardsEmptySearchShowsNoCardOnEveryRoad) {
+    const struct {
+        const char* name;
+        int attackingSide;
+        bool direct;
+    } roads[] = {
+        {"the player's attack on a monster", kPlayer, false},
+        {"the player's direct attack", kPlayer, true},
+        {"the computer's attack", kOpponent, false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        Board(1500, 1000);
+        if (road.direct) MonsterAt(kOpponent, 3) = MonsterSlot{};
+        if (road.attackingSide == kOpponent) {
+            d.TurnSide = kOpponent;
+            d.OppPhase = Phase::Battle;
+        }
+        DefinePlain(950);
+        SetDeck(kPlayer, {950});
+        SetCard(2, 990, 1263_fx, {.p1 = 405, .p2 = 1424});
+        // The card on show at each box, 0 with the card window closed.
+        std::map<std::string, int> shownAt;
+        ui.SetBoxWatch([&](const platform::MessageBoxRecord& box) {
+            shownAt[box.Text] = FormOf<DisplayForm>().Loaded() ? d.DisplayCard : 0;
+        });
+        Yes();
+        if (road.attackingSide == kPlayer)
+            PlayerMonsterAttack(1, {.slot = road.direct ? 0 : 3, .direct = road.direct ? 1 : 0});
+        else
+            OpponentMonsterAttack(3, 1, 0);
+        ui.SetBoxWatch(nullptr);
+        const std::string refusal = "You don't have any legal cards in your deck.";
+        ASSERT_EQ(shownAt.count(refusal), 1u);
+        EXPECT_EQ(shownAt["Would you like to activate this card?"], 990);
+        EXPECT_EQ(shownAt[refusal], 0);
+        EXPECT_EQ(Cards(DeckPile(kPlayer)), std::vector<int>{950});
+        EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
 }
 
 // The computer picks one of the player's hand cards at random: a monster that can come to the

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_fixture.h"
 
@@ -342,6 +344,58 @@ TEST_F(FusionSelectionTest, RitualMonsterWithoutAZoneAfterItsSacrificesGoesBackT
     EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kRitual});
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kCaller, kRitualMagic}));
     ExpectNoCardLost();
+}
+
+// A Sacrifice chosen and then gone before the Yes would leave its Levels unpaid: the Ritual does
+// not complete and nothing moves, whichever pile its monster comes from.
+TEST_F(FusionSelectionTest, RitualWithAChosenSacrificeGoneDoesNotComplete) {
+    const struct {
+        const char* name;
+        int code;
+        bool handSacrificeGoes;  // else the field one
+    } cases[] = {{"1277: the hand Sacrifice left the hand", 1277_fx, true},
+                 {"29: the field Sacrifice left its zone", 29_fx, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        const bool fromHand = c.code == 29_fx;
+        Fresh(fromHand ? std::vector<int>{kRitualMagic, kRitual, kB}
+                       : std::vector<int>{kRitualMagic, kB});
+        g.cards[kB].Level = 3;
+        g.cards[kA].Level = 3;
+        SetPile(FusionPile(kPlayer),
+                fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual});
+        PutMonster(kPlayer, 2, kA);
+        PutMonster(kPlayer, 4, kSub3);
+        ArmRitual(6, c.code, 2);
+        const int handB = fromHand ? 3 : 2;
+        if (c.handSacrificeGoes) {
+            SelectRitualSacrifices(2, handB);
+            MoveCard(kB, {kPlayer, PileKind::Hand, handB}, {kPlayer, Landing::Cemetery});
+            ui.QueueAnswer(vbYes);
+            OwnMonsterClick(2);
+        } else {
+            OwnMonsterClick(2);
+            DestroyMonster(kPlayer, 2);
+            ui.QueueAnswer(vbYes);
+            SelectRitualSacrifices(2, handB);
+        }
+        EXPECT_EQ(TakeBoxes(),
+                  (std::vector<std::string>{
+                      LevelsLeft(3),
+                      "Would you like to sacrifice the selected Monsters? | Confirmation"}));
+        EXPECT_EQ(SlotOf(kPlayer, kRitual), 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, kSub3);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{c.handSacrificeGoes ? kB : kA});
+        const std::vector<int> handAfter = c.handSacrificeGoes
+                                               ? std::vector<int>{kRitualMagic}
+                                               : std::vector<int>{kRitualMagic, kRitual, kB};
+        const std::vector<int> fusionAfter =
+            fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual};
+        EXPECT_EQ(Cards(HandPile(kPlayer)), handAfter);
+        EXPECT_EQ(Cards(FusionPile(kPlayer)), fusionAfter);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
 }
 
 TEST_F(FusionSelectionTest, RitualRefusesASixthSacrificeAndDeclineMovesNothing) {

@@ -127,6 +127,47 @@ TEST_F(MonsterArmTest, SacrificeForTheLead) {
              EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
          },
          1},
+        // A monster attached to the source leaves with it, and its owner pays 1000 to take it
+        // back to the hand: the lead dealt is what is left after that.
+        {"773 of the player deals the lead left after its sacrifice",
+         [](T& t) {
+             t.d.Phase = Phase::Main1;
+             t.d.FieldCard.CardNo = t.Plain(790);
+             t.d.FieldCard.Owner = 1;
+             t.d.OppLP = 5000;
+             t.Monster(kPlayer, 1, 700, 773_fx, {.p1 = 790});
+             t.Monster(kPlayer, 2, 701, 1072_fx, {.p2 = 1000});
+             MonsterAt(kPlayer, 2).LinkedSlot = 1;
+             t.Activates(kPlayer, 773_fx, 1, 1);
+         },
+         {"Would you like to activate this card's effect? | Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7000);
+             EXPECT_EQ(t.d.OppLP, 3000);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), V{701});
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), V{700});
+         },
+         1,
+         {platform::vbYes}},
+        {"773 of the player whose lead is gone with its sacrifice deals nothing",
+         [](T& t) {
+             t.d.Phase = Phase::Main1;
+             t.d.FieldCard.CardNo = t.Plain(790);
+             t.d.FieldCard.Owner = 1;
+             t.d.OppLP = 7500;
+             t.Monster(kPlayer, 1, 700, 773_fx, {.p1 = 790});
+             t.Monster(kPlayer, 2, 701, 1072_fx, {.p2 = 1000});
+             MonsterAt(kPlayer, 2).LinkedSlot = 1;
+             t.Activates(kPlayer, 773_fx, 1, 1);
+         },
+         {"Would you like to activate this card's effect? | Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7000);
+             EXPECT_EQ(t.d.OppLP, 7500);
+             EXPECT_EQ(t.d.PlayerBattleSkips, 1);
+         },
+         1,
+         {platform::vbYes}},
     });
 }
 

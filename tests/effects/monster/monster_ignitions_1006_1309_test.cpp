@@ -288,12 +288,13 @@ TEST_F(MonsterArmTest, DiscardCostsForBurnsCemeteriesAndSummons) {
              EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
              EXPECT_EQ(t.armed, 0);
          }},
-        {"the player's 1149 with no deck card passing: refused after the discard",
+        {"the player's 1149 with no deck card of the Sub-Type (one of that Level): refused after "
+         "the discard",
          [](T& t) {
              t.Monster(kPlayer, 1, 900, 1149_fx, {.p1 = 1, .p2 = 2, .p3 = 7});
              t.Define(781, "Magic", kClassMagic, 0);
              t.SetHand(kPlayer, {781});
-             t.Define(791, testing::CardDef{.atk = 1800, .subType = 3});
+             t.Define(791, testing::CardDef{.atk = 1800, .subType = 3, .level = 7});
              t.SetDeck(kPlayer, {791});
              t.Activates(kPlayer, 1149_fx, 1);
          },

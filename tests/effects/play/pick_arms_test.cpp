@@ -621,7 +621,8 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
              for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.d.SlotMarksC(i, 1), 100 + i);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
-        {"1149 takes the Sub-Type its opener hands over, quietly refusing another",
+        // 499's Level is the number handed over: the window reads it as a Sub-Type.
+        {"1149 takes the Sub-Type its opener hands over, quietly refusing a Level of that number",
          [](PickArmsTest& t) {
              t.Define(499, {.subType = 2, .level = 3});
              t.Define(500, {.subType = 3, .level = 4});

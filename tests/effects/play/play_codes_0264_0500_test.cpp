@@ -666,6 +666,18 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
              EXPECT_EQ(t.d.PlayerLP, 4000);
              EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
+        {"430 without a target is refused before the answer that would negate it",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 430_fx, {.p1 = 370})});
+             t.SetDeck(kPlayer, {t.Monster(311, "Elk")});
+             t.NegateMagic();
+         },
+         {"You have no legal targets in your deck. | Can't"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 4000);
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{311}));
+         }},
         {"431 with nothing left after the Sacrifice is used in silence",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 431_fx, {.p1 = 370})});

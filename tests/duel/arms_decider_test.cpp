@@ -25,7 +25,7 @@ using platform::Form;
 
 class ArmsDeciderTest : public ArmsCheck {
 public:
-    std::map<std::string, std::string> found;  // "road, side, code, where" -> what differed
+    std::map<std::string, std::string> found;       // "road, side, code, where" -> what differed
     std::map<int, std::vector<std::string>> alone;  // by side: the windows after a bare decision
     int entries = 0, boxes = 0, windows = 0;
 
@@ -92,11 +92,10 @@ public:
         const CollectionState collection = g.collection;
         const WorldState world = g.world;
         const Outcome out = Run(e, Mover::Decider, at, false);
-        const std::string key = std::string(RoadName(e.road)) + ", " +
-                                (e.side == kPlayer ? "player" : "computer") + ", code " +
-                                std::to_string(e.code) +
-                                (at > 0 ? ", box " + std::to_string(at)
-                                        : ", window " + std::to_string(-at));
+        const std::string key =
+            std::string(RoadName(e.road)) + ", " + (e.side == kPlayer ? "player" : "computer") +
+            ", code " + std::to_string(e.code) +
+            (at > 0 ? ", box " + std::to_string(at) : ", window " + std::to_string(-at));
         if (!DuelIsOver() || !out.moved) {
             CloseWindows();
             g.profile = profile;

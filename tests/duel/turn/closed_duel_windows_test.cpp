@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/windows/battle_form.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "effects/texts/display_form.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
@@ -31,7 +35,8 @@ public:
 
     // Four instant-win pieces in the player's hand, the fifth in `pile`.
     void FourPiecesAndOneIn(const PileRef& pile) {
-        for (int n = 7; n <= 11; ++n) Define(n, {.name = "Piece " + std::to_string(n), .subType = 3});
+        for (int n = 7; n <= 11; ++n)
+            Define(n, {.name = "Piece " + std::to_string(n), .subType = 3});
         SetHand(kPlayer, {7, 8, 9, 10});
         SetPile(pile, {11});
     }
@@ -68,8 +73,12 @@ TEST_F(ClosedDuelWindowsTest, APickThatDecidesTheDuelTakesItsWindowWithIt) {
     const auto cemeteryWindow = []() -> Form& { return FormOf<ShowDiscardForm>(); };
     // A monster whose summon burns the computer's last 500 Life Points.
     const auto burner = [](ClosedDuelWindowsTest& t) {
-        t.SetHand(kPlayer, {t.Define(950, {.effect = 534_fx, .atk = 500, .p1 = 500, .subType = 3,
-                                           .mainType = 2, .name = "Burner"})});
+        t.SetHand(kPlayer, {t.Define(950, {.effect = 534_fx,
+                                           .atk = 500,
+                                           .p1 = 500,
+                                           .subType = 3,
+                                           .mainType = 2,
+                                           .name = "Burner"})});
         t.d.OppLP = 500;
         t.g.effects.PickResult2 = 3;
     };
@@ -154,20 +163,86 @@ TEST_F(ClosedDuelWindowsTest, TheNextDuelsCemeteryViewerOpensOnItsOwnPile) {
     EXPECT_EQ(viewer.DiscardListBox.ListCount(), 2);
 }
 
-// A gain of Life Points beside a face-up 213 monster burns the other side; the burn that decides
-// the duel takes the card window it showed with it, on either side.
+// A burn that decides the duel takes the card window it showed with it: a gain of Life Points
+// beside a face-up 213 monster, of either side, and a 442 Permanent Magic paying out its counted
+// Standby Phases.
 TEST_F(ClosedDuelWindowsTest, ABurnThatDecidesTheDuelTakesItsCardWindowWithIt) {
-    for (const int side : {kPlayer, kOpponent}) {
-        SCOPED_TRACE(side == kPlayer ? "the player's 213" : "the computer's 213");
+    struct BurnCase {
+        const char* name;
+        std::function<void(ClosedDuelWindowsTest&)> burn;
+    };
+    const auto gain = [](int side) {
+        return [side](ClosedDuelWindowsTest& t) {
+            t.PutMonster(side, 1, t.Define(950, {.effect = 213_fx, .atk = 500, .p1 = 500}));
+            LifePoints(OtherSide(side)) = 500;
+            platform::ui().RunCommand([side] { GainLifePoints(side, 100); });
+        };
+    };
+    const BurnCase cases[] = {
+        {"the player's 213", gain(kPlayer)},
+        {"the computer's 213", gain(kOpponent)},
+        {"442",
+         [](ClosedDuelWindowsTest& t) {
+             t.PutMagicTrap(
+                  kPlayer, 3,
+                  t.Define(951, {.cls = kClassMagic, .effect = 442_fx, .p1 = 300, .subKind = 6}))
+                 .Param2 = 3;
+             t.d.OppLP = 900;
+             t.d.TurnSide = kPlayer;
+             t.d.PlaySource = 0;
+             t.d.CurrentMTSlot = 3;
+             platform::ui().RunCommand([] { DoPlayEffect(kPlayer, 951, 0, 3); });
+         }},
+    };
+    for (const BurnCase& c : cases) {
+        SCOPED_TRACE(c.name);
         ClearBoard();
         d = DuelState{};
         OpenBoard();
         d.PlayerLP = d.OppLP = 8000;
-        PutMonster(side, 1, Define(950, {.effect = 213_fx, .atk = 500, .p1 = 500}));
-        LifePoints(OtherSide(side)) = 500;
-        platform::ui().RunCommand([&] { GainLifePoints(side, 100); });
+        c.burn(*this);
         ASSERT_TRUE(DuelIsOver());
         EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
+    }
+}
+
+// Every pick window a road shows modally, the duel decided by a command of the person's inside
+// it (won, or lost to the computer): the window goes with the duel, whatever road showed it (the
+// Removed window of 870, the hand-limit and cost discards, the computer's hand, ...).
+TEST_F(ClosedDuelWindowsTest, EveryPickWindowGoesWithADuelDecidedInsideIt) {
+    const std::vector<std::function<Form&()>> windows{
+        []() -> Form& { return FormOf<frmRemoved>(); },
+        []() -> Form& { return FormOf<DiscardForm>(); },
+        []() -> Form& { return FormOf<OppHandForm>(); },
+        []() -> Form& { return FormOf<frmHand>(); },
+        []() -> Form& { return FormOf<ShowDeckForm>(); },
+        []() -> Form& { return FormOf<ShowDiscardForm>(); },
+        []() -> Form& { return FormOf<frmFusionDeck>(); },
+        []() -> Form& { return FormOf<frmSelect>(); },
+        []() -> Form& { return FormOf<frmChooseType>(); },
+    };
+    for (const auto& window : windows) {
+        for (const bool won : {true, false}) {
+            Form& w = window();
+            SCOPED_TRACE(w.Name() + (won ? ", won" : ", lost"));
+            ClearBoard();
+            d = DuelState{};
+            OpenBoard();
+            DefinePlain(301, "Pile 301");
+            for (int side : {kPlayer, kOpponent}) {
+                SetHand(side, {301});
+                SetCemetery(side, {301});
+                SetRemoved(side, {301});
+                SetDeck(side, {301});
+            }
+            IdentifyCards();
+            ui.OnModal(w.Name(), [won](Form&) {
+                platform::ui().RunCommand([won] { won ? PlayerWinsDuel() : PlayerLosesDuel(); });
+            });
+            platform::ui().RunCommand([&] { w.ShowModal(); });
+            ASSERT_TRUE(DuelIsOver());
+            EXPECT_FALSE(w.Loaded());
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "board/screen/duel_screen.h"
 #include "duel/arms_check.h"
 #include "duel/turn/turn_flow.h"
 #include "state/game.h"
@@ -69,6 +70,7 @@ public:
         ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
         ui.SetModalPolicy([&](Form& form) { PlayForm(form); });
         ui.RunCommand([&] { Arrange(e); });
+        Board();
         ui.RunCommand([&] { e.side == kPlayer ? PlayerWinsDuel() : PlayerLosesDuel(); });
         if (!DuelIsOver()) throw std::logic_error("the bare decision did not decide the duel");
         return alone[e.side] = NextDuelsWindows(profile, collection, world);
@@ -112,6 +114,11 @@ public:
 
     void Check(const std::vector<Road>& roads) {
         const auto began = std::chrono::steady_clock::now();
+        // The duel board stands loaded, as through any duel: its unload is the close's.
+        enterHook = [this](const Entry& x) {
+            Board();
+            Enter(x);
+        };
         for (Road road : roads)
             for (const int side : {kPlayer, kOpponent})
                 for (const auto& [code, tables] : RoadCodes(road, side))

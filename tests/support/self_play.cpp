@@ -1802,9 +1802,10 @@ struct SelfPlay::Impl {
             seen += " | shown:";
             for (Form* f : ui.VisibleForms()) seen += " " + f->Name();
             // What each window shows, and the duel's windows loaded out of sight: a window left
-            // loaded by an earlier duel shows that duel, not this one, at its next showing.
+            // loaded by an earlier duel shows that duel, not this one, at its next showing. The
+            // board, loaded afresh for each duel, stands above by its name.
             seen += " | windows:";
-            for (const std::string& w : DuelWindowLines(ui, true, true)) seen += " {" + w + "}";
+            for (const std::string& w : DuelWindowLines(ui, true, false)) seen += " {" + w + "}";
             seen += offered;
             offered.clear();
             // The cells outside the duel state that its calls hold and its windows on the screen

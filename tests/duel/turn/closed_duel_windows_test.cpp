@@ -26,7 +26,11 @@ using platform::Form;
 
 class ClosedDuelWindowsTest : public testing::BoardTest {
 public:
-    ClosedDuelWindowsTest() { OpenBoard(); }
+    ClosedDuelWindowsTest() {
+        // Yes to every question: a summoned monster comes in attack mode.
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+        OpenBoard();
+    }
 
     void OpenBoard() {
         d.DuelStarted = 1;  // the board opens on the duel laid out here
@@ -45,7 +49,10 @@ public:
     template <class F>
     void PickIn(platform::CommandButton F::*choose) {
         F& form = FormOf<F>();
-        ui.OnModal(form.Name(), [&](Form& f) { ui.Click(static_cast<F&>(f).*choose); });
+        ui.OnModal(form.Name(), [&](Form& f) {
+            ui.Click(static_cast<F&>(f).*choose);
+            if (f.Visible()) f.Unload();  // the pick refused: the case fails below
+        });
         platform::ui().RunCommand([&] { form.ShowModal(); });
     }
 };
@@ -76,9 +83,9 @@ TEST_F(ClosedDuelWindowsTest, APickThatDecidesTheDuelTakesItsWindowWithIt) {
         t.SetHand(kPlayer, {t.Define(950, {.effect = 534_fx,
                                            .atk = 500,
                                            .p1 = 500,
+                                           .name = "Burner",
                                            .subType = 3,
-                                           .mainType = 2,
-                                           .name = "Burner"})});
+                                           .mainType = 2})});
         t.d.OppLP = 500;
         t.g.effects.PickResult2 = 3;
     };
@@ -106,7 +113,12 @@ TEST_F(ClosedDuelWindowsTest, APickThatDecidesTheDuelTakesItsWindowWithIt) {
              t.g.effects.PickResult2 = 2;
          },
          handPick, handWindow},
-        {"hand 16", 16_fx, burner, handPick, handWindow},
+        {"hand 16", 16_fx,
+         [&](ClosedDuelWindowsTest& t) {
+             burner(t);
+             t.g.effects.PickResult2 = 950;  // the card the pick names
+         },
+         handPick, handWindow},
         {"hand 946", 946_fx,
          [&](ClosedDuelWindowsTest& t) {
              burner(t);
@@ -130,7 +142,6 @@ TEST_F(ClosedDuelWindowsTest, APickThatDecidesTheDuelTakesItsWindowWithIt) {
         OpenBoard();
         d.PlayerLP = d.OppLP = 8000;
         c.arrange(*this);
-        if (c.code == 16_fx) d.EffectAmount = 0;
         d.PendingEffect.ArmedCode = c.code;
         IdentifyCards();
         c.pick(*this);

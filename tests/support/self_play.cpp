@@ -1801,11 +1801,12 @@ struct SelfPlay::Impl {
                 seen += " | box " + box.Title + ": \"" + box.Text + "\"";
             seen += " | shown:";
             for (Form* f : ui.VisibleForms()) seen += " " + f->Name();
-            // What each window shows, and the duel's windows loaded out of sight: a window left
+            // What each window of the duel shows, shown or loaded out of sight: a window left
             // loaded by an earlier duel shows that duel, not this one, at its next showing. The
-            // board, loaded afresh for each duel, stands above by its name.
+            // board, loaded afresh for each duel, and the world's windows, which a fresh game has
+            // not walked through, stand above by their names.
             seen += " | windows:";
-            for (const std::string& w : DuelWindowLines(ui, true, false)) seen += " {" + w + "}";
+            for (const std::string& w : DuelWindowLines(ui, false, false)) seen += " {" + w + "}";
             seen += offered;
             offered.clear();
             // The cells outside the duel state that its calls hold and its windows on the screen

@@ -168,22 +168,24 @@ void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
     loadGeneration_ = ++gUses;
-    LastUses()[this] = loadGeneration_;
     static_cast<FormProps&>(*this) = FormProps{};
     for (Control* c : controls_) c->ResetProps();
     Design();
     Form_Load();
+    // Used once loaded: a window whose Form_Load closes the board (the five pieces' window) is
+    // the close's own, not one of the windows the board takes with it.
+    if (loaded_) LastUses()[this] = ++gUses;
 }
 
 void Form::Show(ShowMode mode) {
     Load();
     // Form_Load may unload the form again.
     if (!loaded_) return;
-    LastUses()[this] = ++gUses;
     if (visible_ && modal_ == (mode == ShowMode::Modal)) {
         ui().Activate(*this);
         return;
     }
+    LastUses()[this] = ++gUses;
     visible_ = true;
     modal_ = mode == ShowMode::Modal;
     ui().FormShown(*this, mode);

@@ -124,10 +124,11 @@ TEST_F(DeveloperDuel, AComputerThatAttacksWinsOnLifePoints) {
 }
 
 // The deck pick whose card is the fifth instant-win piece decides the duel: its window is gone
-// with the duel, and its next showing loads afresh, Close leading out where no pick is pending.
+// with the duel, and its next showing loads afresh on the next duel's deck.
 TEST_F(DeveloperDuel, APickThatDecidesTheDuelTakesItsWindowWithIt) {
     testing::ScreenWatcher watch(ui, [](const Form& f) -> std::string {
         if (f.Name() == "frmNotice") return "cmdContinue";
+        if (f.Name() == "ShowDeckForm") return "CloseButton";
         return "";
     });
     OpenDuel(watch);
@@ -145,12 +146,6 @@ TEST_F(DeveloperDuel, APickThatDecidesTheDuelTakesItsWindowWithIt) {
     lay(DeckPile(kPlayer), {11});
     Duel().PendingEffect.ArmedCode = 135_fx;
     auto& deck = FormOf<ShowDeckForm>();
-    Every([&] {
-        QWidget* w = ui.WindowOf(deck);
-        if (!w || !w->isVisible()) return false;
-        Button(deck.CloseButton)->click();
-        return true;
-    });
     // Shown as a play's road shows it, from a command of the board's.
     ui.Dispatch(&board, [&] { deck.ShowModal(); });
     EXPECT_TRUE(DuelIsOver());
@@ -158,12 +153,11 @@ TEST_F(DeveloperDuel, APickThatDecidesTheDuelTakesItsWindowWithIt) {
     EXPECT_EQ(ui.WindowOf(deck), nullptr);
     EXPECT_FALSE(board.Loaded());
 
-    // The next duel's deck window, opened to look at the deck: no pick is pending, so Close
-    // leads out.
-    lay(DeckPile(kPlayer), {7, 8});
+    // The next duel's deck window loads afresh, on that duel's deck.
+    lay(DeckPile(kPlayer), {8, 7});
     Duel().PendingEffect.ArmedCode = 0;
     deck.Load();
-    EXPECT_TRUE(deck.Command3D1.Enabled);
+    EXPECT_EQ(deck.NamePanel.Caption, Card(8).Name);
     EXPECT_EQ(Duel().PickerPosition, 1);
     deck.Unload();
 }

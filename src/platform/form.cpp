@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "platform/road_windows.h"
 #include "platform/ui.h"
 
 namespace vantor::platform {
@@ -112,9 +116,42 @@ void Timer::SetEnabled(bool on) {
     enabled_ = on;
 }
 
-Form::Form(std::string name) : name_(std::move(name)) {}
+namespace {
 
-Form::~Form() = default;
+// Loads and showings of every form, counted together: unique across all forms and games, so a
+// load is never mistaken for another form's.
+std::atomic<uint64_t> gUses{0};
+
+// Every form that exists, with the count at its last load or showing, so that the windows a road
+// opened can be found when it ends. Never destroyed: a form that outlives the static objects
+// still leaves it.
+std::unordered_map<const Form*, uint64_t>& LastUses() {
+    static auto* uses = new std::unordered_map<const Form*, uint64_t>;
+    return *uses;
+}
+
+}  // namespace
+
+Form::Form(std::string name) : name_(std::move(name)) {
+    LastUses().emplace(this, 0);
+}
+
+Form::~Form() {
+    LastUses().erase(this);
+}
+
+void UnloadWindowsUsedSince(uint64_t since, const Form* keep) {
+    std::vector<std::pair<uint64_t, Form*>> used;
+    for (const auto& [form, use] : LastUses())
+        if (form != keep && form->Loaded() && use > since)
+            used.emplace_back(use, const_cast<Form*>(form));
+    // The last used first, as a person closes a stack of windows from the top.
+    std::sort(used.begin(), used.end(), [](const auto& a, const auto& b) { return a > b; });
+    for (const auto& [use, form] : used) {
+        // A window whose Form_Unload closed another may be gone already.
+        if (form->Loaded() && !form->Unload()) form->Hide();
+    }
+}
 
 void Form::Register(Control* control) {
     controls_.push_back(control);
@@ -130,13 +167,14 @@ Control* Form::Find(const std::string& name, int index) const {
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
-    // Unique across all forms and games, so a load is never mistaken for another form's.
-    static std::atomic<uint64_t> loads{0};
-    loadGeneration_ = ++loads;
+    loadGeneration_ = ++gUses;
     static_cast<FormProps&>(*this) = FormProps{};
     for (Control* c : controls_) c->ResetProps();
     Design();
     Form_Load();
+    // Used once loaded: a window whose Form_Load closes the board (the five pieces' window) is
+    // the close's own, not one of the windows the board takes with it.
+    if (loaded_) LastUses()[this] = ++gUses;
 }
 
 void Form::Show(ShowMode mode) {
@@ -147,6 +185,7 @@ void Form::Show(ShowMode mode) {
         ui().Activate(*this);
         return;
     }
+    LastUses()[this] = ++gUses;
     visible_ = true;
     modal_ = mode == ShowMode::Modal;
     ui().FormShown(*this, mode);

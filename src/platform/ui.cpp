@@ -75,8 +75,9 @@ void Ui::FormShown(Form& form, ShowMode mode) {
     try {
         DoShow(form, mode);
     } catch (const RoadEnded&) {
-        // The road that showed this window has ended: the window goes with it.
-        if (form.Visible()) form.Hide();
+        // The road that showed this window has ended: the window goes with it, to load afresh
+        // at its next showing.
+        if (form.Loaded() && !form.Unload()) form.Hide();
         throw;
     }
 }

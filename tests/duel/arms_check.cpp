@@ -16,6 +16,7 @@
 #include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
 #include "platform/headless_ui.h"
@@ -127,6 +128,8 @@ const char* MoverName(Mover mover) {
             return "hand copy behind";
         case Mover::HandCopyMoved:
             return "hand copy in front, hand moved";
+        case Mover::Decider:
+            return "decider";
     }
     return "?";
 }
@@ -699,10 +702,20 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     ui.SetInputPolicy([&](const std::string&, const std::string&, const std::string&) {
         return std::to_string(++typed);
     });
+    // The decider's decision: the arm's side wins, as a pick or a burn of its road would win it.
+    const auto decide = [&] {
+        if (DuelIsOver()) return;
+        out.moved = true;
+        if (e.side == kPlayer)
+            PlayerWinsDuel();
+        else
+            PlayerLosesDuel();
+    };
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
         met.boxes = boxes;
         if (!acting) out.standingAtBox.push_back(StandingNow());
+        if (mover == Mover::Decider && boxes == atBox) decide();
         if (mover == Mover::None || AtWindow(mover) || CopiesInHand(mover) || acting ||
             boxes != atBox)
             return;
@@ -745,6 +758,9 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     ui.SetModalPolicy([&](Form& form) {
         try {
             if (++windows > kMaxWindows) throw ScriptStop("a loop of windows");
+            if (!DuelIsOver()) out.pickWindows = windows;
+            // Decided inside the window: a command of the person's in it ends the road.
+            if (mover == Mover::Decider && windows == -atBox) ui.RunCommand(decide);
             PlayWindow(form);
         } catch (...) {
             form.Hide();

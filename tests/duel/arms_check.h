@@ -146,6 +146,9 @@ enum class Mover {
     // The copy in front, and at a box the card in front of both leaves the hand as under the hand
     // mover: the shown position then names the copy, which is still another card.
     HandCopyMoved,
+    // The duel decided there, won by the arm's side: at the atBox-th box, or for a negative atBox
+    // inside the -atBox-th pick window, as a pick made in it would (arms_decider_test.cpp).
+    Decider,
 };
 // The movers that act as a response window opens, and those that lay a copy in the hand.
 bool AtWindow(Mover mover);
@@ -355,6 +358,7 @@ public:
         bool negationBroke = false;  // the negated play before the run did not end
         int boxes = 0;
         int windows = 0;               // response windows opened
+        int pickWindows = 0;           // modal windows shown before the duel was decided
         std::vector<int> windowBoxes;  // the boxes shown before each window
         std::string firstBox;
         std::vector<Newcomer> newcomers;

@@ -6,9 +6,12 @@
 #include <algorithm>
 
 #include "app/title_form.h"
+#include "board/card_ids.h"
+#include "board/piles.h"
 #include "board/queries.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
+#include "cards/effect_codes.h"
 #include "effects/play/pick_windows.h"
 #include "qt_fixture.h"
 #include "screen_watcher.h"
@@ -118,6 +121,45 @@ TEST_F(DeveloperDuel, AComputerThatAttacksWinsOnLifePoints) {
     EXPECT_TRUE(FormOf<LoseForm>().Visible());
     EXPECT_EQ(watch.problems, std::vector<std::string>{});
     watch.CloseAll();
+}
+
+// The deck pick whose card is the fifth instant-win piece decides the duel: its window is gone
+// with the duel, and its next showing loads afresh on the next duel's deck.
+TEST_F(DeveloperDuel, APickThatDecidesTheDuelTakesItsWindowWithIt) {
+    testing::ScreenWatcher watch(ui, [](const Form& f) -> std::string {
+        if (f.Name() == "frmNotice") return "cmdContinue";
+        if (f.Name() == "ShowDeckForm") return "CloseButton";
+        return "";
+    });
+    OpenDuel(watch);
+    auto& board = FormOf<BattleForm>();
+    ASSERT_TRUE(board.Visible());
+    const auto lay = [](const PileRef& pile, const std::vector<int>& cards) {
+        for (int i = 1; i <= pile.Capacity(); ++i) pile.Set(i, 0, 0);
+        pile.Count() = 0;
+        for (int c : cards) {
+            pile.Count() += 1;
+            pile.Set(pile.Count(), c, NewCardId(pile.side()));
+        }
+    };
+    lay(HandPile(kPlayer), {7, 8, 9, 10});
+    lay(DeckPile(kPlayer), {11});
+    Duel().PendingEffect.ArmedCode = 135_fx;
+    auto& deck = FormOf<ShowDeckForm>();
+    // Shown as a play's road shows it, from a command of the board's.
+    ui.Dispatch(&board, [&] { deck.ShowModal(); });
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_FALSE(deck.Loaded());
+    EXPECT_EQ(ui.WindowOf(deck), nullptr);
+    EXPECT_FALSE(board.Loaded());
+
+    // The next duel's deck window loads afresh, on that duel's deck.
+    lay(DeckPile(kPlayer), {8, 7});
+    Duel().PendingEffect.ArmedCode = 0;
+    deck.Load();
+    EXPECT_EQ(deck.NamePanel.Caption, Card(8).Name);
+    EXPECT_EQ(Duel().PickerPosition, 1);
+    deck.Unload();
 }
 
 }  // namespace

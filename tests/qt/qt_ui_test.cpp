@@ -318,10 +318,11 @@ TEST_F(QtFront, AnEndedRoadEndsEveryModalWindowItOpenedAndItsCommandReturns) {
     WidgetOf<QPushButton>(board.Open)->click();  // returns once the road has ended
     EXPECT_EQ(events,
               (Events{"RoadWindow0 opens", "RoadWindow1 opens", "RoadWindow2 ends the road"}));
-    EXPECT_FALSE(outer.Visible());
-    EXPECT_FALSE(inner.Visible());
-    EXPECT_FALSE(ui.WindowOf(outer)->isVisible());
-    EXPECT_FALSE(ui.WindowOf(inner)->isVisible());
+    // Each window of the ended road is unloaded with it, to load afresh at its next showing.
+    EXPECT_FALSE(outer.Loaded());
+    EXPECT_FALSE(inner.Loaded());
+    EXPECT_EQ(ui.WindowOf(outer), nullptr);
+    EXPECT_EQ(ui.WindowOf(inner), nullptr);
     EXPECT_TRUE(boxes.empty()) << "no internal error is reported";
     EXPECT_EQ(ui.ActiveForm(), &board);
 

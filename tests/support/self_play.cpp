@@ -35,6 +35,7 @@
 #include "state/game.h"
 #include "support/arm_universe.h"
 #include "support/duel_invariants.h"
+#include "support/duel_windows.h"
 #include "support/game_test.h"
 #include "world/area_form.h"
 #include "world/content_checks.h"
@@ -1800,6 +1801,12 @@ struct SelfPlay::Impl {
                 seen += " | box " + box.Title + ": \"" + box.Text + "\"";
             seen += " | shown:";
             for (Form* f : ui.VisibleForms()) seen += " " + f->Name();
+            // What each window of the duel shows, shown or loaded out of sight: a window left
+            // loaded by an earlier duel shows that duel, not this one, at its next showing. The
+            // board, loaded afresh for each duel, and the world's windows, which a fresh game has
+            // not walked through, stand above by their names.
+            seen += " | windows:";
+            for (const std::string& w : DuelWindowLines(ui, false, false)) seen += " {" + w + "}";
             seen += offered;
             offered.clear();
             // The cells outside the duel state that its calls hold and its windows on the screen

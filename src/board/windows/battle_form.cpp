@@ -23,6 +23,7 @@
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
+#include "platform/road_windows.h"
 #include "platform/ui.h"
 #include "state/game.h"
 
@@ -342,12 +343,10 @@ void BattleForm::Form_Activate() {
 void BattleForm::Form_Unload(int& cancel) {
     // The board's emptying is the close's own, whoever closes it.
     const CloseOwnRoad closing;
-    ClosePileViewers();
-    // The statistics describe this duel as it stood when they were opened. Left open past its
-    // end, they would stand over the map, and the next duel's Duel Statistics button would only
-    // bring the same window forward with this duel's figures, since a window already open is
-    // not filled again.
-    if (FormOf<DuelStatsForm>().Loaded()) FormOf<DuelStatsForm>().Unload();
+    // Every window the duel opened closes with its board, modal or not: the pick window whose
+    // pick decided the duel, the viewers, the statistics, the card window. A window left loaded
+    // would not be filled again at its next showing, and would show this duel to the next.
+    platform::UnloadWindowsUsedSince(LoadGeneration(), this);
     // The board closes with the duel: its turn and any play still waiting end with it.
     EndDuelCells("the duel board's closing");
     auto& d = Duel();

@@ -1,6 +1,5 @@
 // The Fusion Deck window (picker, and a viewer that offers the contact fusions), the Removed
 // pile window, and the two option lists.
-#include <initializer_list>
 #include <string>
 
 #include "board/moves.h"
@@ -259,13 +258,6 @@ void ShowRemovedViewer(int side) {
     Duel().PickerSide = side;
     form.Viewing = true;
     form.Show();
-}
-
-void ClosePileViewers() {
-    for (platform::Form* form : std::initializer_list<platform::Form*>{
-             &FormOf<frmRemoved>(), &FormOf<ShowDiscardForm>(), &FormOf<frmFusionDeck>()}) {
-        if (form->Loaded() && !form->IsModal()) form->Unload();
-    }
 }
 
 // --- frmSelect ---------------------------------------------------------------------------------

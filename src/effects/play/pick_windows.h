@@ -55,8 +55,6 @@ void ShowRemovedPicker();
 // an effect is not taken over to look at another pile.
 void ShowCemeteryViewer(int side);
 void ShowRemovedViewer(int side);
-// The pile windows left open to look at close with the duel board.
-void ClosePileViewers();
 
 // A Cemetery ("Your Cemetery" / "Your Opponent's Cemetery", by PickerSide): viewer, revive
 // picker (kPickerRevive), picker for a pending code, and marks for the multi-pick codes.

@@ -41,7 +41,8 @@ function(vantor_fixed_address target)
 endfunction()
 
 # The folders under tests/ mirror src/. One test executable per top-level folder (test_board,
-# test_duel, ...) holding every test below it; support is the shared fixtures, qt the front end.
+# test_duel, ...) holding every test below it, the every-arm check apart (test_duel_arms); support
+# is the shared fixtures, qt the front end.
 file(GLOB VANTOR_TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${VANTOR_TEST_DIRS})
     get_filename_component(name ${dir} NAME)
@@ -51,6 +52,17 @@ foreach(dir ${VANTOR_TEST_DIRS})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(NOT sources)
         continue()
+    endif()
+    # The every-arm check's groups run for minutes each: a program of their own, whose tests
+    # ctest starts first, so that no long group starts last and holds up the whole run.
+    set(arms_sources ${sources})
+    list(FILTER arms_sources INCLUDE REGEX "/tests/duel/arms_[^/]*\\.cpp$")
+    if(arms_sources)
+        list(REMOVE_ITEM sources ${arms_sources})
+        add_executable(test_${name}_arms ${arms_sources})
+        target_link_libraries(test_${name}_arms PRIVATE ${VANTOR_TESTS_SUPPORT} GTest::gtest_main)
+        vantor_fixed_address(test_${name}_arms)
+        gtest_discover_tests(test_${name}_arms DISCOVERY_TIMEOUT 60 PROPERTIES COST 1000)
     endif()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${VANTOR_TESTS_SUPPORT} GTest::gtest_main)

@@ -17,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/test}
-[[ -x "$build/test_duel" ]] || { echo "no $build/test_duel: build it first" >&2; exit 1; }
+[[ -x "$build/test_duel_arms" ]] || { echo "no $build/test_duel_arms: build it first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -47,6 +47,11 @@ bool TakenUntilEndOfTurn(int id) {
     return false;
 }
 
+void EndTakenMarks(Side holder) {
+    for (int& taken : Duel().TakenUntilEndOfTurn)
+        if (taken != 0 && ZoneOfMonster(OtherSide(holder), taken) == 0) taken = 0;
+}
+
 namespace {
 
 using Entry = DuelState::IdInTransit;

@@ -38,9 +38,13 @@ int PileLandingId(int card, Side side, PileKind pile, const RoadSite& site);
 // `newOwner` (a card new to the duel).
 Side LandingOwner(int card, Side newOwner);
 
-// The monster with this identity was taken over until the end of this turn.
+// The monster with this identity was taken over until the end of the turn: a turn of the side
+// holding it, whichever side's turn it was taken in.
 void TakeUntilEndOfTurn(int id);
 bool TakenUntilEndOfTurn(int id);
+// The end of the holder's turn, once its taken monsters have gone back: the marks of the
+// monsters it held end; those the other side holds last until the other side's turn ends.
+void EndTakenMarks(Side holder);
 // A zone record copied whole keeps its identity: it is no longer waiting to land.
 void ClaimId(int id);
 // Nothing in transit (the start of a duel).

@@ -200,9 +200,6 @@ struct TurnCells {
     int PlayerHighestDestroyedLevel = 0;
     int OppHighestDestroyedLevel = 0;
     int PlayedCardValue = 0;  // the Level reduction of a 593 for the rest of the turn
-    // The monsters taken over until the end of this turn, by identity (board/card_ids.h): each
-    // goes back to its owner when the turn ends, while it still stands where it was taken to.
-    Array1<int, 10> TakenUntilEndOfTurn{};
 
     // The cells of the turn's summons, attacks and windows, one group each.
     SummoningState Summoning;
@@ -351,6 +348,11 @@ struct DuelCells {
 
     // The reward candidates of a won duel.
     Array1<int, 5> RewardCards{};
+
+    // The monsters taken over until the end of the turn, by identity (board/card_ids.h): each
+    // goes back to its owner when a turn of the side holding it ends, whichever side's turn it
+    // was taken in, while it still stands where it was taken to.
+    Array1<int, 10> TakenUntilEndOfTurn{};
 
     // The cells of the later duel subsystems that last the duel.
     FieldActionState FieldActions;

@@ -1,6 +1,7 @@
 // The response window: the frame every answer runs in, the player's answers, the follow-ups
 // after a successful negation, and the boost that every Magic card gives effect-358 monsters.
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -516,6 +517,9 @@ public:
           zone_(Duel().CurrentMTSlot),
           pick1_(game().effects.PickResult1),
           pick2_(game().effects.PickResult2) {
+        // An answer's own play ends inside the window and clears the play cells, whoever armed
+        // them: a play under way as the window opens is kept to be put back.
+        if (code_ != 0) interrupted_ = Duel();
         ++gWindowDepth;
     }
     ~WindowFrame() noexcept(false) {
@@ -524,6 +528,7 @@ public:
         if (std::uncaught_exceptions() > 0) return;
         DuelState& d = Duel();
         if (nested_) d.ResponseEvent = event_;
+        if (interrupted_) PutBackInterruptedPlay(*interrupted_);
         if (code_ != 0 && d.PendingEffect.ArmedCode == code_ && d.PlaySource == playSource_ &&
             d.CurrentMTSlot == zone_) {
             game().effects.PickResult1 = pick1_;
@@ -541,6 +546,7 @@ private:
     int event_;
     int code_, playSource_, zone_;
     int pick1_, pick2_;
+    std::optional<PlayCells> interrupted_;
 #if VANTOR_CHECK_CELLS
     PlayCells opened_ = Duel();
 #endif

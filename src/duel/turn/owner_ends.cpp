@@ -18,9 +18,10 @@ namespace vantor {
 // - Life Points, DuelResult, RewardCards and DoubleStake: the decided duel's result and stake,
 //   read by the windows after it; the next duel's set-up writes them.
 // - Within a duel, the duel's cells (state/duel_state.h, DuelCells) last from turn to turn: the
-//   countdowns, draw records, delayed effects, skips and locks count turns by design; the
-//   negated source's answer (DestroyNegatedCard) and the card window's card (DisplayCard) say
-//   why beside them.
+//   countdowns, draw records, delayed effects, skips and locks count turns by design; a
+//   take-over until the end of the turn (TakenUntilEndOfTurn) lasts until a turn of the side
+//   holding the monster ends, which may be the next; the negated source's answer
+//   (DestroyNegatedCard) and the card window's card (DisplayCard) say why beside them.
 // Not carried: an attack obligation (MustAttack) ends with the turn in which it arose, and at
 // the duel's end; a Level reduction (PlayedCardValue) lasts the rest of its turn only; the
 // departure counts (Departures) end with their batch's offer, else with the turn or the duel.
@@ -58,8 +59,8 @@ namespace {
     X(PlayerSummonKeyword) X(OppSummonKeyword) X(NoBattleDamageA) X(NoBattleDamageB)             \
     X(NoDamageFlag) X(PlayerDamageShield) X(OppDamageShield) X(PlayerBattleDamageBlock)          \
     X(OppBattleDamageBlock) X(PlayerTrapLock) X(OppTrapLock) X(PlayerHighestDestroyedLevel)      \
-    X(OppHighestDestroyedLevel) X(PlayedCardValue) X(TakenUntilEndOfTurn) X(Summoning) X(Battle) \
-    X(Play) X(OpponentTurn) X(Departures)
+    X(OppHighestDestroyedLevel) X(PlayedCardValue) X(Summoning) X(Battle) X(Play) X(OpponentTurn) \
+    X(Departures)
 #define VANTOR_PLAY_CELLS(X) \
     X(PendingEffect) X(ArmedSource) X(PlaySource) X(PlayedHandCard) X(PlayedZoneCard) \
     X(CurrentMTSlot) X(FirstClickSide) X(FirstClickId) X(PlayedCopyId) X(EffectNegated) \

@@ -85,7 +85,7 @@ void GodMonstersLeave() {
     }
 }
 
-// Row C3: a monster taken over until the end of this turn goes back to its owner.
+// Row C3: a monster taken over until the end of its holder's turn goes back to its owner.
 void ReturnBorrowedMonsters(int own) {
     const int other = OtherSide(own);
     for (int s = 1; s <= 5; ++s) {
@@ -140,6 +140,7 @@ void C2(OwnPassCall& p) {
 }
 void C3(OwnPassCall& p) {
     ReturnBorrowedMonsters(p.own);
+    EndTakenMarks(p.own);
 }
 void C4(OwnPassCall& p) {
     MonsterSlot& m = MonsterAt(p.own, p.e);

@@ -76,8 +76,13 @@ void MonsterEffect(int side, int effectCode, int position, int target, int card)
     if (IsSide(side) && target >= 6 && target <= 10)
         call.aimedCard = HoldMagicTrap(OtherSide(side), target - 5);
     if (IsSide(side) && target == 12) call.aimedFieldId = Duel().FieldCard.Id;
+    // A code armed as the effect begins is another road's (a monster given back under 93, a
+    // play whose window destroyed this monster) unless it names this effect: the arm's own
+    // arming and disarming leave that road its code.
+    const int found = Duel().PendingEffect.ArmedCode;
     // Both ranges of a side share the frame; the table holds the arms of both.
     if (IsSide(side) && (FirstRange(effectCode) || SecondRange(effectCode))) Activate(side, call);
+    if (found != 0 && found != effectCode) Duel().PendingEffect.ArmedCode = found;
 }
 
 }  // namespace vantor

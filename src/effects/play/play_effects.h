@@ -58,6 +58,10 @@ void GiveUpWaitingPlay();
 // the one `kept` held before the road with the same code, gets back every cell the road's
 // windows and picks wrote.
 void PutBackWaitingPlay(const PlayCells& kept);
+// A response window closes: the play it interrupted (`kept`, held as it opened with a code
+// armed) was ended inside it by a play of an answer's, whose exit clears what it did not arm.
+// The interrupted play gets its cells back; the window's outcome and kind stay.
+void PutBackInterruptedPlay(const PlayCells& kept);
 
 // --- The checked builds' invariants of a play (play_invariants.cpp) ---------------------------
 #if VANTOR_CHECK_CELLS

@@ -3,6 +3,7 @@
 // interrupted as it found it. A breach throws, naming the road and the cell.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "duel/field/click_frame.h"
 #include "effects/play/play_effects.h"
@@ -30,6 +31,19 @@ void PutBackWaitingPlay(const PlayCells& kept) {
     // The road was no part of the play: its windows' kind and answers, and its picks, were its
     // own. The play's click reads its card's class and its picks as they were.
     static_cast<PlayCells&>(d) = kept;
+}
+
+void PutBackInterruptedPlay(const PlayCells& kept) {
+    DuelState& d = Duel();
+    // A play still under way in the window's place is its own; only cleared cells are put back.
+    if (!HeldByAPlay(kept) || HeldByAPlay(d)) return;
+    // The window's own answers stay: its outcome, its kind and the scratch answers.
+    PlayCells back = kept;
+    back.EffectNegated = d.EffectNegated;
+    back.ResponseEvent = d.ResponseEvent;
+    back.Effects.DescriptionText = std::move(d.Effects.DescriptionText);
+    back.Effects.CardCost = d.Effects.CardCost;
+    static_cast<PlayCells&>(d) = std::move(back);
 }
 
 #if VANTOR_CHECK_CELLS

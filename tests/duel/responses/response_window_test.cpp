@@ -16,6 +16,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "opponent/cards/card_plays.h"
 #include "state/game.h"
 #include "support/answer_chains.h"
@@ -577,6 +578,67 @@ TEST_F(ResponseWindowTest, AResolutionInASummonsWindowLeavesTheRevivalItsCode) {
         }
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0) << "the revival stays armed";
         ExpectNoCardLost();
+    }
+}
+
+// A play under way (the monster given back at the turn's end under 93) opens a window, and an
+// answer there runs a play of its own that ends inside it: the monster destroyed in the window
+// searches the deck through its own window, or a road ends its play outright. Its end clears
+// only what it armed: the interrupted play keeps its code and picks. The searcher destroyed
+// outside any window still leaves the play its code.
+TEST_F(ResponseWindowTest, AnAnswersPlayThatEndsInsideTheWindowLeavesTheInterruptedPlayItsCells) {
+    static constexpr int kSearcher = 700;
+    enum class How { SearchInWindow, EndInWindow, SearchOutside };
+    struct Row {
+        const char* name;
+        How how;
+    };
+    const Row rows[] = {
+        {"the searcher destroyed in the window", How::SearchInWindow},
+        {"a play ended in the window", How::EndInWindow},
+        {"the searcher destroyed outside a window", How::SearchOutside},
+    };
+    for (const Row& row : rows) {
+        for (int armed : {0, 93_fx}) {
+            SCOPED_TRACE(std::string(row.name) + ", armed " + std::to_string(armed));
+            ClearBoard();
+            const int searcher = Define(kSearcher, {.effect = 173_fx, .p1 = 0, .p2 = 1500});
+            const int found = Define(780, {.atk = 3000, .def = 1500});
+            PutMonster(kPlayer, 1, searcher);
+            SetDeck(kPlayer, {found});
+            d.PendingEffect.ArmedCode = armed;
+            game().effects.PickResult2 = 4;
+            const bool search = row.how != How::EndInWindow;
+            const ResponseWindowListener destroySearcher = [](int responder, int kind, int) {
+                if (responder == kPlayer && kind == kRespondToMonster &&
+                    MonsterAt(kPlayer, 1).CardNumber == kSearcher)
+                    DestroyMonster(kPlayer, 1);
+            };
+            const ResponseWindowListener endPlay = [](int responder, int, int) {
+                if (responder == kPlayer) EndPlay();
+            };
+            SetResponseWindowListener(search ? destroySearcher : endPlay);
+            ui.OnModal("ShowDeckForm", [this](platform::Form& f) {
+                ui.Click(static_cast<ShowDeckForm&>(f).CloseButton);
+            });
+            try {
+                if (row.how == How::SearchOutside)
+                    DestroyMonster(kPlayer, 1);
+                else
+                    CheckTrapResponse(kPlayer, kRespondToMonster, 0);
+            } catch (const std::logic_error& e) {
+                ADD_FAILURE() << e.what();
+            }
+            ui.OnModal("ShowDeckForm", nullptr);
+            SetResponseWindowListener(nullptr);
+            if (search) {
+                EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{found});
+            }
+            EXPECT_EQ(d.PendingEffect.ArmedCode, armed);
+            if (armed != 0 && row.how != How::SearchOutside) {
+                EXPECT_EQ(game().effects.PickResult2, 4);
+            }
+        }
     }
 }
 

@@ -15,7 +15,25 @@ int NewCardId(Side owner) {
     const int id = ++d.LastCardId;
     if (d.CopyOwners.size() <= static_cast<size_t>(id)) d.CopyOwners.resize(id + 1);
     d.CopyOwners[id] = static_cast<signed char>(owner);
+    // An identity given out again (a board laid back) has left nothing yet.
+    if (static_cast<size_t>(id) < d.RenewedAs.size()) d.RenewedAs[id] = 0;
     return id;
+}
+
+int Renew(int id) {
+    if (id <= 0) return id;
+    const int renewed = NewCardId(CopyOwner(id));
+    DuelState& d = Duel();
+    if (d.RenewedAs.size() <= static_cast<size_t>(id)) d.RenewedAs.resize(id + 1);
+    d.RenewedAs[id] = renewed;
+    return renewed;
+}
+
+int LandedAs(int id) {
+    const DuelState& d = Duel();
+    const int renewed =
+        id > 0 && static_cast<size_t>(id) < d.RenewedAs.size() ? d.RenewedAs[id] : 0;
+    return renewed != 0 ? renewed : id;
 }
 
 Side CopyOwner(int id) {
@@ -167,13 +185,17 @@ void ReleaseFromZone(int card, int id) {
         } else {
             Side pileSide = 0;
             PileKind pileKind = PileKind::Hand;
-            if (int* place = PlaceOf(given.id, pileSide, pileKind)) {
+            // Sent on from the field since, it lies there as the new object it became.
+            int* place = PlaceOf(given.id, pileSide, pileKind);
+            if (place == nullptr) place = PlaceOf(LandedAs(given.id), pileSide, pileKind);
+            if (place != nullptr) {
 #ifdef VANTOR_CHECK_MOVES
                 if (pileSide != 0)
                     ExpectOwnersPile(card, id, pileSide, pileKind,
                                      "a landing before its zone was emptied");
 #endif
-                *place = id;
+                // Landed off the field, it is a new object; in a zone, it never left the field.
+                *place = pileSide != 0 ? Renew(id) : id;
                 return;
             }
         }
@@ -232,7 +254,8 @@ int PileLandingId(int card, Side side, PileKind pile, const RoadSite& site) {
         (void)site;
 #endif
     }
-    return waiting.id;
+    // A card that left the field lands as a new object.
+    return waiting.fromPile == 0 ? Renew(waiting.id) : waiting.id;
 }
 
 void ClaimId(int id) {
@@ -259,6 +282,7 @@ void IdentifyDuelCards() {
     for (auto* ids : {&d.PlayerCemeteryIds, &d.OppCemeteryIds}) ids->Fill(0);
     for (auto* ids : {&d.PlayerRemovedIds, &d.OppRemovedIds}) ids->Fill(0);
     d.CopyOwners.clear();
+    d.RenewedAs.clear();
     for (int side : {kPlayer, kOpponent}) {
         for (int n = 1; n <= 5; ++n) {
             MonsterAt(side, n).Id = 0;

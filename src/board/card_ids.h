@@ -2,8 +2,9 @@
 // Every card copy in a duel has an identity of its own from the start of the duel, so that a
 // card held across a window is that copy: not its number (a deck holds up to three copies) nor
 // its place (an answer may bring another card into it). A card taken out of a pile or a zone
-// leaves its identity in transit; the card's landing takes it up again. A card new to the duel
-// (a Token, a card called from outside the decks) lands with a new one.
+// leaves its identity in transit; the card's landing takes it up again, but for a card that
+// leaves the field: that lands in a pile as a new object, with a new identity (Renew). A card
+// new to the duel (a Token, a card called from outside the decks) lands with a new one.
 //
 // Each identity also names the copy's owner, fixed when the copy enters the duel: the side whose
 // deck or Fusion Deck it was dealt from; a Token or a card called from outside the decks, the
@@ -21,6 +22,12 @@ namespace vantor {
 int NewCardId(Side owner);
 // The owner of the copy with this identity; 0 for none known.
 Side CopyOwner(int id);
+// A card that leaves the field is a new object: it lands off the field with a new identity, owned
+// as before, and whatever held it by the old one lets it go. Returns the new identity.
+int Renew(int id);
+// The identity the copy that stood on the field as `id` landed with when it left; `id` itself
+// while it has not left. An effect that moves a card off the field and follows it reads it so.
+int LandedAs(int id);
 // The copy changes hands for good: a card taken out of one side's pile into the other's.
 void HandOver(int id, Side owner);
 // The card leaves its place: its identity waits for its landing. `fromPile` is the side whose

@@ -208,11 +208,16 @@ void MoveCheck::Done() const {
     const std::string where = std::string(move_) + " of card " + std::to_string(card_) + " at " +
                               site_.file_name() + ":" + std::to_string(site_.line());
     const Copies now = CopiesInDuel(card_);
+    // A copy that left the field on the way is the new object it landed as.
+    std::vector<int> expected = ids_;
+    for (int& id : expected)
+        if (!std::binary_search(now.ids.begin(), now.ids.end(), id)) id = LandedAs(id);
+    std::sort(expected.begin(), expected.end());
     const int after = now.count;
     if (after != before_)
         throw std::logic_error(where + " left " + std::to_string(after) +
                                " copies in the duel where there were " + std::to_string(before_));
-    if (now.ids != ids_)
+    if (now.ids != expected)
         throw std::logic_error(where + " left the copies' identities " + Joined(now.ids) +
                                " where they were " + Joined(ids_));
 }

@@ -85,7 +85,7 @@ struct MonsterSlot {
     int CannotAttack = 0;
     int Piercing = 0;
     int LinkedSlot = 0;
-    int PartnerId = 0;  // 526: the identity of the monster in zone Param2 it was linked to
+    int PartnerId = 0;  // 526, 1105: the identity of the monster in zone Param2 it is linked to
     int EffectArmed = 0;
     int ACounters = 0;
     int Id = 0;  // the card copy's identity (board/card_ids.h); 0 in an empty zone
@@ -257,6 +257,9 @@ struct DuelCells {
     // The owner of each card copy, by identity (board/card_ids.h, CopyOwner): fixed when the
     // copy enters the duel.
     std::vector<signed char> CopyOwners;
+    // The identity each copy landed with when it left the field, by the identity it stood with
+    // there (board/card_ids.h, LandedAs); 0 for a copy that has not left it.
+    std::vector<int> RenewedAs;
     // Identities of cards taken out of a place and not yet landed, latest last.
     struct IdInTransit {
         int card = 0;

@@ -33,8 +33,9 @@ protected:
     static int TopId(const PileRef& pile) { return pile.Id(pile.Count()); }
 };
 
-// Each move carries the followed copy's identity to where the copy lands; its twin, a second
-// copy of the same card, keeps its own where it stays.
+// Each move carries the followed copy's identity to where the copy lands, but for a copy that
+// leaves the field, a new object; its twin, a second copy of the same card, keeps its own where
+// it stays.
 TEST_F(CardIdsTest, ACopyKeepsItsIdentityWhereverItGoes) {
     struct Row {
         const char* name;
@@ -43,6 +44,8 @@ TEST_F(CardIdsTest, ACopyKeepsItsIdentityWhereverItGoes) {
         std::function<void()> move;
         // The identity where the followed copy must now lie.
         std::function<int()> landed;
+        // It leaves the field: it lies there as a new object, with the identity its own became.
+        bool leavesField = false;
     };
     const std::vector<Row> rows = {
         {"a hand card to the Cemetery, its twin in front of it",
@@ -67,14 +70,14 @@ TEST_F(CardIdsTest, ACopyKeepsItsIdentityWhereverItGoes) {
              return t.PutMonster(kPlayer, 2, 101).Id;
          },
          [] { DestroyMonsterByEffect(kPlayer, 2, Cause::ByEffect); },
-         [] { return TopId(CemeteryPile(kPlayer)); }},
+         [] { return TopId(CemeteryPile(kPlayer)); }, true},
         {"a monster returned to the top of the deck",
          [](CardIdsTest& t) {
              t.SetDeck(kPlayer, {101});
              return t.PutMonster(kPlayer, 1, 101).Id;
          },
          [] { ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Top); },
-         [] { return IdAt(DeckPile(kPlayer), 1); }},
+         [] { return IdAt(DeckPile(kPlayer), 1); }, true},
         {"a monster that changes sides",
          [](CardIdsTest& t) { return t.PutMonster(kOpponent, 3, 101).Id; },
          [] { PlaceAcross(kOpponent, 3, {}); }, [] { return MonsterAt(kPlayer, 1).Id; }},
@@ -102,14 +105,17 @@ TEST_F(CardIdsTest, ACopyKeepsItsIdentityWhereverItGoes) {
         Note();
         ASSERT_NE(id, 0);
         r.move();
-        EXPECT_EQ(r.landed(), id);
+        if (r.leavesField) {
+            EXPECT_NE(r.landed(), id);
+        }
+        EXPECT_EQ(r.landed(), r.leavesField ? LandedAs(id) : id);
         ExpectNoCardLost();
     }
 }
 
 // A Set card that becomes a monster lands on the field before its own zone is emptied; the
-// monster may be sent on in the answers to its coming, before that. The copy keeps its identity
-// where it ends, and the one it landed with goes.
+// monster may be sent on in the answers to its coming, before that. Having left the field, the
+// copy ends as the new object its own identity became, and the one it landed with goes.
 TEST_F(CardIdsTest, ACardThatLandedBeforeItsZoneEmptiedKeepsItsIdentityWhenSentOnAgain) {
     const int id = PutMagicTrap(kOpponent, 3, 101).Id;
     Note();
@@ -122,7 +128,9 @@ TEST_F(CardIdsTest, ACardThatLandedBeforeItsZoneEmptiedKeepsItsIdentityWhenSentO
     DestroyMonster(kOpponent, zone);
     ClearMagicTrapSlot(kOpponent, 3);
     ASSERT_EQ(CemeteryPile(kOpponent).Count(), 1);
-    EXPECT_EQ(TopId(CemeteryPile(kOpponent)), id);
+    EXPECT_NE(TopId(CemeteryPile(kOpponent)), id);
+    EXPECT_EQ(TopId(CemeteryPile(kOpponent)), LandedAs(id));
+    EXPECT_EQ(CopyOwner(LandedAs(id)), kOpponent);
     ExpectNoCardLost();
 }
 

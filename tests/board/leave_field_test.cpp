@@ -210,8 +210,8 @@ TEST_F(LeaveFieldTest, MagicTrapCardsGoToTheirOwnersDeckOrTheZonesRemovedPile) {
     RemoveMagicTrapFromGame(kPlayer, 2);
     EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{130}));
     // It is the player's card from now on: taken back to a hand, it goes to the player's.
-    EXPECT_EQ(RemovedPile(kPlayer).Id(1), removedId);
-    EXPECT_EQ(CopyOwner(removedId), kPlayer);
+    EXPECT_EQ(RemovedPile(kPlayer).Id(1), LandedAs(removedId));
+    EXPECT_EQ(CopyOwner(RemovedPile(kPlayer).Id(1)), kPlayer);
     PutMonster(kOpponent, 1, 101);
     PutMagicTrap(kOpponent, 3, 130, {.target = 1});  // equipped, so the upkeep keeps it
     d.FieldCard.CardNo = 131;

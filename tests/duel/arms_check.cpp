@@ -122,6 +122,10 @@ const char* MoverName(Mover mover) {
             return "window emptied";
         case Mover::WindowAlone:
             return "window alone";
+        case Mover::SameCopy:
+            return "same copy";
+        case Mover::WindowSameCopy:
+            return "window same copy";
         case Mover::HandCopyFront:
             return "hand copy in front";
         case Mover::HandCopyBehind:
@@ -137,7 +141,8 @@ const char* MoverName(Mover mover) {
 bool AtWindow(Mover mover) {
     return mover == Mover::Window || mover == Mover::WindowCopy ||
            mover == Mover::WindowMagicTrap || mover == Mover::WindowMagicTrapCopy ||
-           mover == Mover::WindowEmptied || mover == Mover::WindowAlone;
+           mover == Mover::WindowEmptied || mover == Mover::WindowAlone ||
+           mover == Mover::WindowSameCopy;
 }
 
 bool CopiesInHand(Mover mover) {
@@ -319,6 +324,7 @@ void ArmsCheck::LayBoardBack(const DuelState& b) {
     d.IdsInTransitCount = b.IdsInTransitCount;
     d.IdsGivenLately = b.IdsGivenLately;
     d.IdsGivenLatelyCount = b.IdsGivenLatelyCount;
+    d.RenewedAs = b.RenewedAs;
 }
 
 std::string ArmsCheck::Named(int card) const {
@@ -502,7 +508,10 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
             if (MonsterAt(s, z).CardNumber != 0) continue;
             out.moved = true;
             if (mover == Mover::WindowEmptied) continue;
-            if (mover == Mover::Copy) {
+            if (mover == Mover::SameCopy) {
+                // A Token leaves the duel as it leaves its zone: it has no way back.
+                if (IsTokenCard(card) || !BringBack(s, z, card)) continue;
+            } else if (mover == Mover::Copy) {
                 // A Token comes from outside the decks, as every Token does.
                 if (IsTokenCard(card))
                     PutMonster(s, z, card, {.turnsInPlay = 1});
@@ -538,6 +547,25 @@ bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
     m.Position = kAttackPosition;
     m.TurnsInPlay = 1;
     return true;
+}
+
+// The copy that left the side's zone z comes back into it from its owner's Cemetery, where it
+// lies last; false when it is not there (a removal card sent it elsewhere).
+bool ArmsCheck::BringBack(int side, int zone, int card) {
+    for (const int owner : {side, OtherSide(side)}) {
+        const PileRef pile = CemeteryPile(owner);
+        if (pile.Count() == 0 || pile[pile.Count()] != card) continue;
+        if (!TakeOutNow(card, {owner, PileKind::Cemetery, pile.Count()})) return false;
+        MonsterSlot& m = MonsterAt(side, zone);
+        m = MonsterSlot{};
+        m.CardNumber = card;
+        m.Id = LandingId(card, owner);
+        FillSlotFromRecord(m, Card(card));
+        m.Position = kAttackPosition;
+        m.TurnsInPlay = 1;
+        return true;
+    }
+    return false;
 }
 
 void ArmsCheck::LayCopies() {
@@ -745,9 +773,10 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             MoveAlone(e, out);
         else
             MoveZones(e,
-                      mover == Mover::WindowCopy      ? Mover::Copy
-                      : mover == Mover::WindowEmptied ? Mover::WindowEmptied
-                                                      : Mover::Zone,
+                      mover == Mover::WindowCopy       ? Mover::Copy
+                      : mover == Mover::WindowEmptied  ? Mover::WindowEmptied
+                      : mover == Mover::WindowSameCopy ? Mover::SameCopy
+                                                       : Mover::Zone,
                       out);
         acting = false;
     };

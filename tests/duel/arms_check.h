@@ -138,6 +138,12 @@ enum class Mover {
     // a monster of its side's hand brought into its zone: each monster that stood as the window
     // opened and that the plain run changed (or the arm's own card), in a run of its own.
     WindowAlone,
+    // Every occupied Monster zone's card leaves for its owner's Cemetery as an answer destroying
+    // it would, and the same copy comes back into the zone it left, face up in attack position:
+    // a new object, which no choice, link or binding the arm held before may find again. At a
+    // box (every other one, to keep the check's cost down) or as a response window opens.
+    SameCopy,
+    WindowSameCopy,
     // A second copy of the played card in its side's hand from the start, right in front of the
     // played card or right behind it: it is another card, and the run ends as the plain one with
     // that copy still in the hand.
@@ -400,6 +406,7 @@ public:
     // Takes the card out of the side's pile where it lies now and lands it face up in attack
     // position in the empty zone, keeping its identity; false when it is not in the pile.
     bool BringIn(int side, int zone, int card, PileKind pile);
+    bool BringBack(int side, int zone, int card);
     std::map<int, int> PileTally() const;
     // What the moved run does that the rules do not allow against the plain one; "" when alike.
     std::string Compare(const Outcome& plain, const Outcome& moved, Mover mover) const;

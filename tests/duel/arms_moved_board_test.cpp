@@ -7,6 +7,8 @@
 // - zone: every occupied Monster zone of both sides is emptied and another monster comes in
 //   (an answer destroying a row and a monster taking its zone);
 // - copy: the same with a copy of the card that stood there;
+// - same copy: the same with the very copy that stood there, back from its owner's Cemetery: it
+//   is a new object, and nothing the arm chose or bound before may find it again;
 // - hand copy in front, hand moved (the summon's road): a second copy of the played card in front
 //   of it, and the hand mover's move: the copy must stay in the hand;
 // after a zone or copy move, the newcomer must end as it came and nothing may be spent that the
@@ -49,8 +51,9 @@ class ArmsMovedBoardTest : public ArmsCheck {
 public:
     // The movers each entered arm is played with, whether it is played after a negated play too,
     // and the list its differences are held against.
-    std::vector<Mover> movers = {Mover::Hand,          Mover::Zone,           Mover::Copy,
-                                 Mover::HandCopyFront, Mover::HandCopyBehind, Mover::HandCopyMoved};
+    std::vector<Mover> movers = {Mover::Hand,         Mover::Zone,          Mover::Copy,
+                                 Mover::SameCopy,     Mover::HandCopyFront, Mover::HandCopyBehind,
+                                 Mover::HandCopyMoved};
     bool afterNegated = true;
     const std::map<PlacedKey, PlacedRow>* known = &KnownDifferences();
 
@@ -92,7 +95,8 @@ public:
     void MoveInWindows() {
         movers = {Mover::Window,          Mover::WindowCopy,
                   Mover::WindowMagicTrap, Mover::WindowMagicTrapCopy,
-                  Mover::WindowEmptied,   Mover::WindowAlone};
+                  Mover::WindowEmptied,   Mover::WindowAlone,
+                  Mover::WindowSameCopy};
         afterNegated = false;
         known = &WindowDifferences();
     }
@@ -195,6 +199,9 @@ public:
                                                    : CopiesInHand(m) ? 1
                                                                      : plain.boxes;
                                 for (int at = 1; at <= std::min(places, kMoverBoxes); ++at) {
+                                    // The same copy at every other box: a held choice outlives
+                                    // more than one box, and the check stays cheap.
+                                    if (m == Mover::SameCopy && at % 2 == 0) continue;
                                     const size_t i = static_cast<size_t>(at - 1);
                                     // The alone mover runs once for each monster the arm acted on
                                     // or from; the others once.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
@@ -155,7 +156,12 @@ std::string CardIds::ChangesSince(const CardIds& before) const {
     for (size_t id = 1; id < before.cardOf_.size(); ++id) {
         const int was = before.cardOf_[id];
         if (was == 0 || ComesAndGoes(was)) continue;
-        const int now = CardOf(static_cast<int>(id));
+        // A card that left the field is the new object it landed as.
+        int now = CardOf(static_cast<int>(id));
+        for (int as = static_cast<int>(id); now == 0 && LandedAs(as) != as;) {
+            as = LandedAs(as);
+            now = CardOf(as);
+        }
         if (now == was) continue;
         // A hand card of these changes into another card: the copy is the same.
         const int code = Card(was).EffectCode;

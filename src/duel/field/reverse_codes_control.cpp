@@ -162,7 +162,10 @@ void TakeAndLink(ReverseCall& c) {
     }
     if (zone == 0) return;
     const int taken = MoveAcross(c, zone, 1105_fx);
-    if (MonsterSlot* self = OwnMonster(c)) self->Param2 = taken;
+    if (MonsterSlot* self = OwnMonster(c)) {
+        self->Param2 = taken;
+        self->PartnerId = MonsterIdAt(c.side, taken);
+    }
 }
 
 }  // namespace

@@ -48,9 +48,10 @@ bool Protected(int side, const MonsterSlot& m) {
 
 void ControlReturn(int side, const MonsterSlot& m) {
     if (m.EffectCode != 1105_fx || m.Param2 < 1 || m.Param2 > 5) return;
-    const int taken = m.Param2;
+    // Only the monster it took, while that monster stands: not whatever came into its zone since.
+    const int taken = ZoneOfMonster(side, m.PartnerId);
+    if (taken == 0) return;
     const int card = MonsterAt(side, taken).CardNumber;
-    if (card <= 0) return;
     ShowCard(card);
     Announce(0,
              SideText(side, "You opponent regains control of the Monster!",

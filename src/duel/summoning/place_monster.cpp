@@ -159,7 +159,10 @@ void TakeOverSavedRecord(int side, int zone, int code) {
     if (code == 1105_fx) {
         // Destroyed in the battle that turned it up, the taker has left its zone to the taken
         // monster, whose own record is not the taker's link.
-        if (d.CurrentMTSlot != zone) MonsterAt(kOpponent, d.CurrentMTSlot).Param2 = zone;
+        if (d.CurrentMTSlot != zone) {
+            MonsterAt(kOpponent, d.CurrentMTSlot).Param2 = zone;
+            MonsterAt(kOpponent, d.CurrentMTSlot).PartnerId = m.Id;
+        }
         game().effects.PickResult2 = zone;
         return;
     }

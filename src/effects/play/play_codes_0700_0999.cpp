@@ -195,8 +195,9 @@ void DiscardForCemeteryCard(PlayCall& c) {
         return;
     }
     DuelState& d = Duel();
-    // The played copy, wherever the answers laid other cards over it.
-    d.PlayedCopyId = c.handIndex > 0 ? c.held.id : c.zoneCard.id;
+    // The played copy, wherever the answers laid other cards over it: one played from its zone
+    // left the field on its way to the Cemetery.
+    d.PlayedCopyId = LandedAs(c.handIndex > 0 ? c.held.id : c.zoneCard.id);
     game().effects.PickResult2 = c.param1;
     d.EffectAmount = c.param2;
     bool chosen = false;

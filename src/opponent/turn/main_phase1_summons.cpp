@@ -3,6 +3,7 @@
 // second run of the two removal families.
 #include <algorithm>
 
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -148,6 +149,8 @@ void Step39RemovedMonstersBack() {
         const int n = RemovedMonstersToSummon();
         if (d.OppLP > 3000 || n < 2) continue;
         OppPlayScope play("The computer's 870 Trap");
+        // The trap itself: the player's answer may take it away and bring another card in.
+        const HeldMagicTrap trap = HoldMagicTrap(kOpponent, s);
         const int half = HalfToEven(d.OppLP);
         mt.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
@@ -166,7 +169,7 @@ void Step39RemovedMonstersBack() {
                 d.PendingEffect.ArmedCode = 0;
             }
         }
-        DestroyMagicTrap(kOpponent, s);
+        DestroyHeldMagicTrap(trap);
     }
 }
 

@@ -1862,6 +1862,45 @@ TEST_F(ReverseEffectsTest, TakingControl) {
                  EXPECT_EQ(MonsterAt(kPlayer, 2).Param2, 1);
                  EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
              }},
+            // The link is to the monster taken: once it has left, the side's own monster that came
+            // into its zone stays where it is when the taker is destroyed.
+            {"1105 of the computer's, the taken monster gone and the computer's own in its zone",
+             2,
+             1105_fx,
+             3,
+             0,
+             [](T& t) {
+                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
+                 t.PutMonster(kPlayer, 2, kFill4);
+             },
+             {kOppsMonster, "Your opponent chooses this Monster! | Effect"},
+             [](T& t) {
+                 ASSERT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFill4);
+                 SendMonsterToCemetery(kOpponent, 1);
+                 t.PutMonster(kOpponent, 1, kFoe);
+                 DestroyMonster(kOpponent, 2);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe);
+                 EXPECT_EQ(t.SlotOf(kPlayer, kFoe), 0);
+             }},
+            {"1105 of the player's, the taken monster gone and the player's own in its zone",
+             1,
+             1105_fx,
+             3,
+             0,
+             [](T& t) {
+                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
+                 t.PutMonster(kOpponent, 4, kFill4);
+                 t.Yes();
+             },
+             {"Your Monster's effect is triggered! | Triggered Effect", chooseTheirs},
+             [](T& t) {
+                 ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFill4);
+                 SendMonsterToCemetery(kPlayer, 1);
+                 t.PutMonster(kPlayer, 1, kOwn);
+                 DestroyMonster(kPlayer, 2);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kOwn);
+                 EXPECT_EQ(t.SlotOf(kOpponent, kOwn), 0);
+             }},
         });
 }
 

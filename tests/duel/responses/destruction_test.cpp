@@ -125,6 +125,7 @@ TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
     const int taken = Define(705, {.atk = 2000, .def = 1000});
     PutMonster(kPlayer, 1, taker).Param2 = 3;
     PutMonster(kPlayer, 3, taken, {.owned = 0});
+    MonsterAt(kPlayer, 1).PartnerId = MonsterAt(kPlayer, 3).Id;  // linked to the monster taken
     MonsterAt(kPlayer, 1).EffectCode = 1105_fx;
     Duel().PlayerSummonKeyword = "Card 704";  // protects the taker
     DestroyMonster(kPlayer, 1);

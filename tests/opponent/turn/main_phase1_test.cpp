@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "board/moves.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/click_frame.h"
+#include "duel/responses/responses.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
@@ -423,6 +425,45 @@ TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {
          {},
          [](MainPhase1Test& t) { EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 1); }},
         OppMainPhase1Summons);
+}
+
+// The player's answer to the 870 Trap destroys it and brings a card into its zone: another card
+// of the computer's hand, or (0) the same copy back from the Cemetery, a new object.
+int gNewcomer = 0;
+bool gTrapMoved = false;
+void MoveThe870Away(int responder, int kind, int) {
+    if (responder != kPlayer || kind != kRespondToTrap || gTrapMoved) return;
+    gTrapMoved = true;
+    const int trap = MagicTrapAt(kOpponent, 3).CardNumber;
+    DestroyMagicTrap(kOpponent, 3);
+    const int card = gNewcomer != 0 ? gNewcomer : trap;
+    const PileRef from = gNewcomer != 0 ? HandPile(kOpponent) : CemeteryPile(kOpponent);
+    const PileKind pile = gNewcomer != 0 ? PileKind::Hand : PileKind::Cemetery;
+    if (TakeOutNow(card, {kOpponent, pile, from.Count()})) PlaceMagicTrap(kOpponent, card, 0);
+}
+
+// The trap destroyed after its summons is the one activated: a card that came into its zone in
+// the player's answer stays, the same copy back from the Cemetery included.
+TEST_F(MainPhase1Test, The870DestroysItselfNotWhatCameIntoItsZone) {
+    for (const int newcomer : {961, 0}) {
+        SCOPED_TRACE(newcomer);
+        Ready();
+        d.OppLP = 2999;
+        d.OppNormalSummoned = 1;
+        const int trap = Define(960, {.cls = kClassTrap, .effect = 870_fx});
+        for (int z = 1; z <= 2; ++z) PutMagicTrap(kOpponent, z, Blanks(1).front());
+        PutMagicTrap(kOpponent, 3, trap, {.faceDown = 1});
+        if (newcomer != 0) SetHand(kOpponent, {Define(newcomer, {.cls = kClassMagic})});
+        SetRemoved(kOpponent, {Monster(701, 1000), Monster(702, 1500)});
+        gNewcomer = newcomer;
+        gTrapMoved = false;
+        SetResponseWindowListener(&MoveThe870Away);
+        OppMainPhase1Summons();
+        SetResponseWindowListener(nullptr);
+        ASSERT_TRUE(gTrapMoved);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, newcomer != 0 ? newcomer : trap);
+        EXPECT_EQ(CountMonsters(kOpponent), 2);
+    }
 }
 
 TEST_F(MainPhase1Test, TheSummonCycleStopsOnAnUnchangedCount) {

@@ -7,6 +7,8 @@
 // - zone: every occupied Monster zone of both sides is emptied and another monster comes in
 //   (an answer destroying a row and a monster taking its zone);
 // - copy: the same with a copy of the card that stood there;
+// - token: the same with a Token (at every third box, and as each window opens): what the arm
+//   sends on from there lands nowhere, and no pile is left with a gap or a Token;
 // - hand copy in front, hand moved (the summon's road): a second copy of the played card in front
 //   of it, and the hand mover's move: the copy must stay in the hand;
 // after a zone or copy move, the newcomer must end as it came and nothing may be spent that the
@@ -35,6 +37,8 @@ namespace {
 // The movers act at each box of an arm's plain run in turn, up to this many (a loop of boxes
 // stops the run at 400).
 constexpr int kMoverBoxes = 40;
+// The Token mover acts at the first box and every this many after it.
+constexpr int kTokenEvery = 3;
 
 std::string SideName(int side) {
     return side == kPlayer ? "player" : "computer";
@@ -50,7 +54,8 @@ public:
     // The movers each entered arm is played with, whether it is played after a negated play too,
     // and the list its differences are held against.
     std::vector<Mover> movers = {Mover::Hand,          Mover::Zone,           Mover::Copy,
-                                 Mover::HandCopyFront, Mover::HandCopyBehind, Mover::HandCopyMoved};
+                                 Mover::HandCopyFront, Mover::HandCopyBehind, Mover::HandCopyMoved,
+                                 Mover::Token};
     bool afterNegated = true;
     const std::map<PlacedKey, PlacedRow>* known = &KnownDifferences();
 
@@ -92,7 +97,8 @@ public:
     void MoveInWindows() {
         movers = {Mover::Window,          Mover::WindowCopy,
                   Mover::WindowMagicTrap, Mover::WindowMagicTrapCopy,
-                  Mover::WindowEmptied,   Mover::WindowAlone};
+                  Mover::WindowEmptied,   Mover::WindowAlone,
+                  Mover::WindowToken};
         afterNegated = false;
         known = &WindowDifferences();
     }
@@ -195,6 +201,9 @@ public:
                                                    : CopiesInHand(m) ? 1
                                                                      : plain.boxes;
                                 for (int at = 1; at <= std::min(places, kMoverBoxes); ++at) {
+                                    // The Token at every third box: it finds what the others
+                                    // do not (a landing refused) at a modest cost.
+                                    if (m == Mover::Token && at % kTokenEvery != 1) continue;
                                     const size_t i = static_cast<size_t>(at - 1);
                                     // The alone mover runs once for each monster the arm acted on
                                     // or from; the others once.

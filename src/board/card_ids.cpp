@@ -5,6 +5,7 @@
 
 #include "board/moves.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/zones.h"
 #include "state/game.h"
 
@@ -165,7 +166,20 @@ int* PlaceOf(int id, Side& pileSide, PileKind& pileKind) {
 void ReleaseId(int card, int id, Side fromPile) {
     DuelState& d = Duel();
     if (fromPile == 0) EndTakenControl(id);
-    Push(d.IdsInTransit, d.IdsInTransitCount, {card, id, fromPile});
+    if (!IsTokenCard(card)) Push(d.IdsInTransit, d.IdsInTransitCount, {card, id, fromPile});
+}
+
+void CarryTokenAcross(int card, int id) {
+    DuelState& d = Duel();
+    if (IsTokenCard(card) && id != 0) Push(d.IdsInTransit, d.IdsInTransitCount, {card, id, 0});
+}
+
+void ForgetTokenId(int card) {
+    DuelState& d = Duel();
+    Entry gone;
+    TakeLatest(
+        d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
+        gone);
 }
 
 namespace {
@@ -211,7 +225,8 @@ namespace {
 int GiveNewId(int card, Side owner) {
     DuelState& d = Duel();
     const int id = NewCardId(owner);
-    Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
+    // A Token is never sent on before its zone is emptied: it lands nowhere.
+    if (!IsTokenCard(card)) Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
     return id;
 }
 

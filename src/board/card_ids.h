@@ -31,8 +31,13 @@ int LandedAs(int id);
 // The copy changes hands for good: a card taken out of one side's pile into the other's.
 void HandOver(int id, Side owner);
 // The card leaves its place: its identity waits for its landing. `fromPile` is the side whose
-// pile it leaves (0: it leaves a zone).
+// pile it leaves (0: it leaves a zone). A Token's waits for nothing: it never lands in a pile,
+// and a later Token of its number is another copy.
 void ReleaseId(int card, int id, Side fromPile = 0);
+// A Token changing sides keeps its identity (and so its owner) for its landing in the other
+// side's zone; a Token refused by a pile lets a waiting one go.
+void CarryTokenAcross(int card, int id);
+void ForgetTokenId(int card);
 // The identity of the card landing now on `side`: the one it left its last place with, or a new
 // one owned by `newOwner` (a card new to the duel).
 int LandingId(int card, Side newOwner);

@@ -97,8 +97,14 @@ void HandMonsterAnswers(int side) {
 
 }  // namespace
 
+bool RefusedAsToken(int card) {
+    if (!IsTokenCard(card)) return false;
+    ForgetTokenId(card);
+    return true;
+}
+
 bool PileRef::Append(int card, RoadSite site) const {
-    if (Full()) return false;
+    if (Full() || RefusedAsToken(card)) return false;
     *count_ += 1;
     cards_[*count_] = card;
     ids_[*count_] = LandingIdHere(card, site);
@@ -244,6 +250,7 @@ bool MakeRoomOnDeckTop(int side) {
 void PutOnDeckTop(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
     ExpectDuelOpen("A card landing on a deck", card, site);
+    if (RefusedAsToken(card)) return;
     if (MakeRoomOnDeckTop(side)) {
         DeckPile(side).Set(1, card, DeckPile(side).LandingIdHere(card, site));
     } else {
@@ -318,6 +325,7 @@ void ShuffleDeck(int side) {
 void AddCardToHand(Side side, int card, Added how, RoadSite site) {
     if (!IsSide(side)) return;
     ExpectDuelOpen("A card landing in a hand", card, site);
+    if (RefusedAsToken(card)) return;
     DuelState& d = Duel();
     if (IsFusionMonster(card)) {
         if (side == kPlayer) {

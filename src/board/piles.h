@@ -39,7 +39,8 @@ public:
     bool Full() const { return *count_ >= capacity_; }
     Side side() const { return side_; }
     // Adds the card at count + 1 with the identity it left its last place with (a card new to
-    // the duel gets a new one); false (nothing changed) when the pile is full.
+    // the duel gets a new one); false (nothing changed) when the pile is full or the card is a
+    // Token (RefusedAsToken).
     bool Append(int card, RoadSite site = RoadSite::current()) const;
     // The identity of the card landing in this pile now (board/card_ids.h, PileLandingId).
     int LandingIdHere(int card, const RoadSite& site) const;
@@ -69,6 +70,11 @@ PileRef DeckPile(Side side);
 PileRef FusionPile(Side side);
 PileRef CemeteryPile(Side side);
 PileRef RemovedPile(Side side);
+
+// A Token lands in no pile: it ceases to exist as it leaves the field, by whatever road. True
+// for a Token, whose identity is let go; every landing asks this first, so what follows a
+// landing must not take the card to be there.
+bool RefusedAsToken(int card);
 
 // toCemetery: -1 sends the card to the side's Cemetery on the way out.
 constexpr int kToCemetery = -1;

@@ -98,6 +98,13 @@ void HearWindow(int, int, int) {
     if (gWindowOpened) gWindowOpened();
 }
 
+// The first Token of the card table: what the Token movers bring in.
+int TokenCard() {
+    for (int card = 1; card <= kCardCount; ++card)
+        if (IsTokenCard(card) && Card(card).Class == kClassMonster) return card;
+    return 0;
+}
+
 }  // namespace
 
 const char* MoverName(Mover mover) {
@@ -132,6 +139,10 @@ const char* MoverName(Mover mover) {
             return "hand copy behind";
         case Mover::HandCopyMoved:
             return "hand copy in front, hand moved";
+        case Mover::Token:
+            return "token";
+        case Mover::WindowToken:
+            return "window token";
         case Mover::Decider:
             return "decider";
     }
@@ -142,7 +153,7 @@ bool AtWindow(Mover mover) {
     return mover == Mover::Window || mover == Mover::WindowCopy ||
            mover == Mover::WindowMagicTrap || mover == Mover::WindowMagicTrapCopy ||
            mover == Mover::WindowEmptied || mover == Mover::WindowAlone ||
-           mover == Mover::WindowSameCopy;
+           mover == Mover::WindowSameCopy || mover == Mover::WindowToken;
 }
 
 bool CopiesInHand(Mover mover) {
@@ -511,6 +522,8 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
             if (mover == Mover::SameCopy) {
                 // A Token leaves the duel as it leaves its zone: it has no way back.
                 if (IsTokenCard(card) || !BringBack(s, z, card)) continue;
+            } else if (mover == Mover::Token) {
+                PutMonster(s, z, TokenCard(), {.turnsInPlay = 1});
             } else if (mover == Mover::Copy) {
                 // A Token comes from outside the decks, as every Token does.
                 if (IsTokenCard(card))
@@ -776,6 +789,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
                       mover == Mover::WindowCopy       ? Mover::Copy
                       : mover == Mover::WindowEmptied  ? Mover::WindowEmptied
                       : mover == Mover::WindowSameCopy ? Mover::SameCopy
+                      : mover == Mover::WindowToken    ? Mover::Token
                                                        : Mover::Zone,
                       out);
         acting = false;
@@ -820,6 +834,9 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     gWindowOpened = nullptr;
     out.boxes = boxes;
     out.atEnd = d;
+    // A decided duel has laid its cards out afresh: nothing of the run is left to look at.
+    if ((mover == Mover::Token || mover == Mover::WindowToken) && !DuelIsOver())
+        out.pileProblems = PileProblems();
     for (const auto& b : ui.Boxes) {
         out.boxTexts.push_back(b.Text);
         out.boxTitles.push_back(b.Title);
@@ -940,6 +957,10 @@ std::string ArmsCheck::Compare(const Outcome& plain, const Outcome& moved, Mover
         }
         return all;
     }
+    // The Token may be chosen, sent on or returned like any newcomer (the zone mover holds the
+    // runs to what a newcomer may change): it only never lands, nor leaves a pile unsound.
+    if (mover == Mover::Token || mover == Mover::WindowToken)
+        return moved.pileProblems.empty() ? all : "the piles: " + moved.pileProblems;
     add(moved.newcomerEnd);
     // Nothing but the chosen cards is spent: what the moved run sent to a Cemetery or out of
     // the duel, less the cards the mover displaced, the plain run spent as well.

@@ -152,6 +152,11 @@ enum class Mover {
     // The copy in front, and at a box the card in front of both leaves the hand as under the hand
     // mover: the shown position then names the copy, which is still another card.
     HandCopyMoved,
+    // Every occupied Monster zone emptied as under the zone mover and a Token brought into it, at
+    // a box or as a response window opens: what the arm sends on from there lands nowhere, and
+    // no pile is left with a gap or a Token.
+    Token,
+    WindowToken,
     // The duel decided there, won by the arm's side: at the atBox-th box, or for a negative atBox
     // inside the -atBox-th pick window, as a pick made in it would (arms_decider_test.cpp).
     Decider,
@@ -373,6 +378,8 @@ public:
         std::string newcomerEnd;       // how each newcomer ended otherwise than it came
         // The Magic/Trap zone mover's newcomer: where it came, its identity and face.
         int magicSide = 0, magicZone = 0, magicCard = 0, magicId = 0, magicFaceDown = 0;
+        // What is wrong with the piles as the run ended (PileProblems), for the Token movers.
+        std::string pileProblems;
         // The hand copy: its identity, and how it ended otherwise than in the hand ("" kept).
         int copyId = 0, playedId = 0;
         std::string copyEnd;

@@ -9,6 +9,8 @@
 // - copy: the same with a copy of the card that stood there;
 // - same copy: the same with the very copy that stood there, back from its owner's Cemetery: it
 //   is a new object, and nothing the arm chose or bound before may find it again;
+// - token: the same with a Token (at every third box, and as each window opens): what the arm
+//   sends on from there lands nowhere, and no pile is left with a gap or a Token;
 // - hand copy in front, hand moved (the summon's road): a second copy of the played card in front
 //   of it, and the hand mover's move: the copy must stay in the hand;
 // after a zone or copy move, the newcomer must end as it came and nothing may be spent that the
@@ -37,6 +39,8 @@ namespace {
 // The movers act at each box of an arm's plain run in turn, up to this many (a loop of boxes
 // stops the run at 400).
 constexpr int kMoverBoxes = 40;
+// The Token mover acts at the first box and every this many after it.
+constexpr int kTokenEvery = 3;
 
 std::string SideName(int side) {
     return side == kPlayer ? "player" : "computer";
@@ -53,7 +57,7 @@ public:
     // and the list its differences are held against.
     std::vector<Mover> movers = {Mover::Hand,         Mover::Zone,          Mover::Copy,
                                  Mover::SameCopy,     Mover::HandCopyFront, Mover::HandCopyBehind,
-                                 Mover::HandCopyMoved};
+                                 Mover::HandCopyMoved, Mover::Token};
     bool afterNegated = true;
     const std::map<PlacedKey, PlacedRow>* known = &KnownDifferences();
 
@@ -77,6 +81,9 @@ public:
         actingPass = true;
         actingBoards = true;
         known = &ActingDifferences();
+        // The Token plays on the plain boards only: on the acting boards it still leaves gaps in
+        // the piles that the arms' roads have to mend first.
+        std::erase_if(movers, [](Mover m) { return m == Mover::Token || m == Mover::WindowToken; });
     }
     // The road as a row's key names it.
     std::string RoadKey(Road road) const {
@@ -96,7 +103,7 @@ public:
         movers = {Mover::Window,          Mover::WindowCopy,
                   Mover::WindowMagicTrap, Mover::WindowMagicTrapCopy,
                   Mover::WindowEmptied,   Mover::WindowAlone,
-                  Mover::WindowSameCopy};
+                  Mover::WindowSameCopy,  Mover::WindowToken};
         afterNegated = false;
         known = &WindowDifferences();
     }
@@ -202,6 +209,9 @@ public:
                                     // The same copy at every other box: a held choice outlives
                                     // more than one box, and the check stays cheap.
                                     if (m == Mover::SameCopy && at % 2 == 0) continue;
+                                    // The Token at every third box: it finds what the others
+                                    // do not (a landing refused) at a modest cost.
+                                    if (m == Mover::Token && at % kTokenEvery != 1) continue;
                                     const size_t i = static_cast<size_t>(at - 1);
                                     // The alone mover runs once for each monster the arm acted on
                                     // or from; the others once.

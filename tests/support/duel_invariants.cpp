@@ -25,6 +25,9 @@ void CheckPile(const char* name, int side, const PileRef& pile, std::string& out
     for (int i = 1; i <= pile.Capacity(); ++i) {
         if (i <= pile.Count() && pile[i] == 0)
             out += where() + ": gap at " + std::to_string(i) + "\n";
+        if (i <= pile.Count() && IsTokenCard(pile[i]))
+            out +=
+                where() + ": Token " + std::to_string(pile[i]) + " at " + std::to_string(i) + "\n";
         if (i > pile.Count() && pile[i] != 0)
             out += where() + ": card above count at " + std::to_string(i) + "\n";
     }
@@ -100,6 +103,14 @@ std::string PileProblems() {
         CheckPile("cemetery", side, CemeteryPile(side), out);
         CheckPile("removed", side, RemovedPile(side), out);
     }
+    // A Token that left the field is gone: its identity waits for no landing.
+    const DuelState& d = Duel();
+    for (int i = 1; i <= d.IdsInTransitCount; ++i)
+        if (IsTokenCard(d.IdsInTransit[i].card))
+            out += "Token " + std::to_string(d.IdsInTransit[i].card) + " in transit\n";
+    for (int i = 1; i <= d.IdsGivenLatelyCount; ++i)
+        if (IsTokenCard(d.IdsGivenLately[i].card))
+            out += "Token " + std::to_string(d.IdsGivenLately[i].card) + " given lately\n";
     return out;
 }
 

@@ -48,7 +48,8 @@ private:
 void PrintTo(const CardTally& tally, std::ostream* out);
 
 // Every pile of both sides: element 0 is 0, cards at 1..count are non-zero, the positions
-// above count hold 0, and the count lies within the capacity. Returns "" or what is wrong.
+// above count hold 0, the count lies within the capacity, and no Token lies in a pile or waits
+// in transit (a Token lands nowhere). Returns "" or what is wrong.
 std::string PileProblems();
 
 // Each card copy's identity in the duel, with its card number; Tokens and the monsters called

@@ -96,8 +96,10 @@ void RenewHandWithMonster(OwnMonsterClickCall& c) {
     CompleteWithoutDestroying();
     int draws = d.PlayerHandCount;
     if (own) {
+        const int deckBefore = d.PlayerDeckCount;
         PutOnDeckBottom(kPlayer, card);
-        draws += 1;
+        // A Token goes nowhere: only a card the deck gained is drawn again.
+        if (d.PlayerDeckCount > deckBefore) draws += 1;
     } else {
         PutOnDeckBottom(kOpponent, card);
         ShuffleDeck(kOpponent);

@@ -209,6 +209,7 @@ void SendToCemetery(int side, int card, RoadSite site) {
     if (side != kPlayer && side != kOpponent) return;
     if (card <= 0 || card > kCardCount) return;
     ExpectDuelOpen("A card landing in a Cemetery", card, site);
+    if (RefusedAsToken(card)) return;
     if (RemovalCardOnField()) {
         AddToRemovedPile(side, card, site);
         ShowCemeteryTop(side);
@@ -220,7 +221,7 @@ void SendToCemetery(int side, int card, RoadSite site) {
         CountMagicTraps(side) != 5) {
         onField = side == kPlayer ? PlacePlayer171(card) : PlaceOpp171(card);
     }
-    if (!onField && !IsTokenCard(card)) {
+    if (!onField) {
         // A full pile has no room; the card is then lost rather than written past the end.
         if (CemeteryCount(side) < kCemeterySize) {
             CemeteryPile(side).Append(card, site);

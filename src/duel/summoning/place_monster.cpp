@@ -328,6 +328,7 @@ bool PlaceAcross(int side, int zone, Placing how, RoadSite site) {
     if (card <= 0 || FindFreeMonsterSlot(other) == 0) return false;
     const MonsterSlot before = MonsterAt(side, zone);
     ClearMonsterSlot(side, zone);
+    CarryTokenAcross(card, before.Id);
     if (PlaceMonster(other, card, how) != 0) return true;
     // Not taken after all: the monster stays as it stood, in its zone while that is free.
     const int home = Occupied(MonsterAt(side, zone)) ? FindFreeMonsterSlot(side) : zone;

@@ -338,6 +338,29 @@ TEST_F(OwnTargetTest, HandRenewedWithTheMonster) {
     ExpectNoCardLost();
 }
 
+// 97 on a Token: the Token goes nowhere, and only the hand is drawn again.
+TEST_F(OwnTargetTest, HandRenewedWithATokenDrawsTheHandAlone) {
+    Fresh(Phase::Main1);
+    Define(901, {.effect = 42_fx, .name = "Token"});
+    PutMonster(kPlayer, 2, 901);
+    SetDeck(kPlayer, DefinePlainCards(1100, 5));
+    ArmFromHand(97_fx);
+    DefinePlainCards(1200, 2);
+    SetHand(kPlayer, {kKept, 1200, kPlayed, 1201});
+    d.CurrentIndex = 3;
+    HoldPlayedCard(3);
+    TakeBoxes();
+    OwnMonsterClick(2);
+    EXPECT_EQ(d.PlayerHandCount, 3);
+    EXPECT_EQ(d.PlayerDeckCount, 5);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+    for (const PileRef pile : {HandPile(kPlayer), DeckPile(kPlayer)}) {
+        const std::vector<int> cards = Cards(pile);
+        EXPECT_EQ(std::count(cards.begin(), cards.end(), 901), 0);
+    }
+    EXPECT_EQ(testing::PileProblems(), "");
+}
+
 // 193 in either order: the player's monster goes over and the opponent's is destroyed.
 TEST_F(OwnTargetTest, ExchangeWithTheOpponentsMonster) {
     for (bool ownFirst : {true, false}) {

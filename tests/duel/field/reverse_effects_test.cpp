@@ -1006,6 +1006,40 @@ TEST_F(ReverseEffectsTest, AReturnedMonsterHasLeftItsZoneWhenItsHandAnswers) {
     }
 }
 
+// A Token returned to a hand goes nowhere, whichever side's effect returns it.
+TEST_F(ReverseEffectsTest, AReturnedTokenReachesNoHand) {
+    constexpr int kToken = 1720;
+    const struct {
+        const char* name;
+        int flipSide;
+        int code;
+        int p1;
+    } rows[] = {
+        {"the computer's 535 returns the player's Token", 2, 535_fx, 1},
+        {"the player's 535 returns the computer's Token", 1, 535_fx, 1},
+        {"the computer's 252 returns the player's Token", 2, 252_fx, 1},
+        {"the player's 252 returns the computer's Token", 1, 252_fx, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        Define(kToken, {.effect = 42_fx, .name = "Token"});
+        Flip(row.flipSide, 1, row.code, row.p1);
+        PutMonster(OtherSide(row.flipSide), 3, kToken);
+        d.Phase = Phase::Main1;
+        d.OppPhase = Phase::Main1;
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+        Run(row.flipSide, 1, row.code);
+        ui.SetBoxPolicy(nullptr);
+        EXPECT_EQ(SlotOf(kPlayer, kToken) + SlotOf(kOpponent, kToken), 0);
+        for (int side : {kPlayer, kOpponent}) {
+            const std::vector<int> hand = Cards(HandPile(side));
+            EXPECT_EQ(std::count(hand.begin(), hand.end(), kToken), 0) << side;
+        }
+        EXPECT_EQ(testing::PileProblems(), "");
+    }
+}
+
 TEST_F(ReverseEffectsTest, DestroyingAMagicOrTrapCardOfTheClass) {
     using T = ReverseEffectsTest;
     const std::string opp1 = "Choose this card? (Opponent's Slot 1) | Confirmation";

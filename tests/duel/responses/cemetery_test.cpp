@@ -48,8 +48,9 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
         SendToCemetery(kPlayer, recorder);
         SendToCemetery(kPlayer, token);
         if (c.diverts) {
-            EXPECT_EQ(Duel().PlayerRemovedCount, 2);  // the Token too
-            EXPECT_EQ(Duel().PlayerRemoved[2], token);
+            // A Token goes nowhere, the Removed pile no more than the Cemetery.
+            ASSERT_EQ(Duel().PlayerRemovedCount, 1);
+            EXPECT_EQ(Duel().PlayerRemoved[1], recorder);
             EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
             EXPECT_EQ(Duel().PlayerCemeteryTexts[1], "");
             EXPECT_TRUE(ui.Boxes.empty());

@@ -177,6 +177,9 @@ TEST_F(ResponsesTest, TokensVanishAndRemovalCardsDivertToTheRemovedPile) {
     const int remover = DefineCard(360, kClassMonster, 179_fx);
     PutMonster(kOpponent, 1, remover);
     SendToCemetery(kPlayer, token);
+    EXPECT_EQ(Duel().PlayerRemovedCount, 0);  // a Token goes nowhere, diverted or not
+    const int plain = DefineCard(361, kClassMonster, 0);
+    SendToCemetery(kPlayer, plain);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
 }

@@ -550,7 +550,8 @@ bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
 }
 
 // The copy that left the side's zone z comes back into it from its owner's Cemetery, where it
-// lies last; false when it is not there (a removal card sent it elsewhere).
+// lies last; false when it is not there (a removal card sent it elsewhere). The copy laid in
+// the side's deck takes its place in the Cemetery, so that the piles end as the copy mover's.
 bool ArmsCheck::BringBack(int side, int zone, int card) {
     for (const int owner : {side, OtherSide(side)}) {
         const PileRef pile = CemeteryPile(owner);
@@ -563,6 +564,8 @@ bool ArmsCheck::BringBack(int side, int zone, int card) {
         FillSlotFromRecord(m, Card(card));
         m.Position = kAttackPosition;
         m.TurnsInPlay = 1;
+        const PileKind laid = IsFusionMonster(card) ? PileKind::FusionDeck : PileKind::Deck;
+        MoveCard(card, {side, laid, 0}, {owner, Landing::Cemetery});
         return true;
     }
     return false;
@@ -676,7 +679,9 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         return out;
     }
     if (CopiesInHand(mover) || mover == Mover::HandCopyMoved) CopyIntoHand(e, mover, out);
-    if (mover == Mover::Copy || mover == Mover::WindowCopy) LayCopies();
+    if (mover == Mover::Copy || mover == Mover::WindowCopy || mover == Mover::SameCopy ||
+        mover == Mover::WindowSameCopy)
+        LayCopies();
     IdentifyCards();
     if (out.copyId > 0) {
         out.playedId = HandPile(e.side).Id(out.playedId);

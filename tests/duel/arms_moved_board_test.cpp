@@ -185,6 +185,8 @@ public:
                                     found[PlacedKey{RoadKey(road), MoverName(m), side, code, at}];
                                 row += (row.empty() ? "" : " || ") + diff;
                             };
+                            // The copy mover's runs by place, for the same copy's to end as.
+                            std::map<int, Outcome> copyRuns;
                             for (Mover m : movers) {
                                 // The summon's own rules hold the summoned card: a copy beside
                                 // it while the hand moves is played on the summon's road.
@@ -212,7 +214,8 @@ public:
                                         copiesToLay.clear();
                                         const auto& standing =
                                             atWindow ? plain.standingAtWindow : plain.standingAtBox;
-                                        if ((m == Mover::Copy || m == Mover::WindowCopy) &&
+                                        if ((m == Mover::Copy || m == Mover::WindowCopy ||
+                                             m == Mover::SameCopy || m == Mover::WindowSameCopy) &&
                                             i < standing.size())
                                             for (const Standing& st : standing[i])
                                                 copiesToLay.emplace_back(st.side, st.as.CardNumber);
@@ -220,8 +223,13 @@ public:
                                         copiesToLay.clear();
                                         aloneZone = {0, 0};
                                         anyMoved = anyMoved || moved.moved;
+                                        if (m == Mover::Copy || m == Mover::WindowCopy)
+                                            copyRuns[at] = moved;
                                         const std::string diff =
-                                            moved.moved ? Compare(plain, moved, m) : "";
+                                            !moved.moved ? ""
+                                            : m == Mover::SameCopy || m == Mover::WindowSameCopy
+                                                ? SameCopyDifferences(copyRuns, at, moved)
+                                                : Compare(plain, moved, m);
                                         if (diff.empty()) continue;
                                         if (CopiesInHand(m)) {
                                             note(m, 0, "from the start: " + diff);
@@ -278,6 +286,23 @@ public:
                 }
             }
         }
+    }
+
+    // The same copy back in its zone is a new object: the arm ends on the field as it ends with
+    // another copy of the card brought in at the same place (the piles differ by the copy).
+    static std::string SameCopyDifferences(const std::map<int, Outcome>& copyRuns, int at,
+                                           const Outcome& moved) {
+        if (!moved.stopped.empty()) return "the run stops: " + moved.stopped;
+        const auto copy = copyRuns.find(at);
+        if (copy == copyRuns.end() || !copy->second.moved || !copy->second.stopped.empty())
+            return "";
+        const auto field = [](const std::vector<std::string>& board) {
+            std::vector<std::string> zones;
+            for (const std::string& line : board)
+                if (line.find(" zone ") != std::string::npos) zones.push_back(line);
+            return zones;
+        };
+        return Differences(field(copy->second.board), field(moved.board));
     }
 
     void Print(const std::vector<Road>& roads, const std::map<Road, RoadCount>& counts,

@@ -7,8 +7,9 @@
 // - zone: every occupied Monster zone of both sides is emptied and another monster comes in
 //   (an answer destroying a row and a monster taking its zone);
 // - copy: the same with a copy of the card that stood there;
-// - same copy: the same with the very copy that stood there, back from its owner's Cemetery: it
-//   is a new object, and nothing the arm chose or bound before may find it again;
+// - same copy: the same with the very copy that stood there, back from its owner's Cemetery (a
+//   Token, which has no way back, as a new Token): it is a new object, and nothing the arm chose
+//   or bound before may find it again;
 // - hand copy in front, hand moved (the summon's road): a second copy of the played card in front
 //   of it, and the hand mover's move: the copy must stay in the hand;
 // after a zone or copy move, the newcomer must end as it came and nothing may be spent that the
@@ -26,6 +27,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "duel/arms_check.h"
@@ -289,17 +291,38 @@ public:
     }
 
     // The same copy back in its zone is a new object: the arm ends on the field as it ends with
-    // another copy of the card brought in at the same place (the piles differ by the copy).
+    // another copy of the card brought in at the same place (the piles differ by the copy). The
+    // copy mover's run is the measure only where it brought a copy into every zone the same copy
+    // came back to (an arm that dealt out the deck leaves it none to bring); and the copy that
+    // came back is its owner's, where the copy mover's came from the zone side's deck.
     static std::string SameCopyDifferences(const std::map<int, Outcome>& copyRuns, int at,
                                            const Outcome& moved) {
-        if (!moved.stopped.empty()) return "the run stops: " + moved.stopped;
         const auto copy = copyRuns.find(at);
+        // A stop the copy mover's run makes too is that run's (and its list's).
+        if (!moved.stopped.empty())
+            return copy != copyRuns.end() && copy->second.stopped == moved.stopped
+                       ? ""
+                       : "the run stops: " + moved.stopped;
         if (copy == copyRuns.end() || !copy->second.moved || !copy->second.stopped.empty())
             return "";
-        const auto field = [](const std::vector<std::string>& board) {
+        const auto places = [](const Outcome& o) {
+            std::set<std::tuple<int, int, int>> in;
+            for (const Newcomer& n : o.newcomers) in.insert({n.side, n.zone, n.displaced});
+            return in;
+        };
+        if (places(copy->second) != places(moved)) return "";
+        const auto field = [&](const std::vector<std::string>& board) {
+            static const std::regex owned(" owned -?[0-9]+");
             std::vector<std::string> zones;
-            for (const std::string& line : board)
-                if (line.find(" zone ") != std::string::npos) zones.push_back(line);
+            for (const std::string& line : board) {
+                if (line.find(" zone ") == std::string::npos) continue;
+                bool cameBack = false;
+                for (const Newcomer& n : moved.newcomers)
+                    cameBack = cameBack || line.rfind(SideName(n.side) + " Monster zone " +
+                                                          std::to_string(n.zone) + " ",
+                                                      0) == 0;
+                zones.push_back(cameBack ? std::regex_replace(line, owned, "") : line);
+            }
             return zones;
         };
         return Differences(field(copy->second.board), field(moved.board));

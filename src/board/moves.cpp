@@ -208,10 +208,12 @@ void MoveCheck::Done() const {
     const std::string where = std::string(move_) + " of card " + std::to_string(card_) + " at " +
                               site_.file_name() + ":" + std::to_string(site_.line());
     const Copies now = CopiesInDuel(card_);
-    // A copy that left the field on the way is the new object it landed as.
+    // A copy that left the field on the way is the new object it landed as; one that came back
+    // and left again, the object it landed as the last time.
     std::vector<int> expected = ids_;
     for (int& id : expected)
-        if (!std::binary_search(now.ids.begin(), now.ids.end(), id)) id = LandedAs(id);
+        while (!std::binary_search(now.ids.begin(), now.ids.end(), id) && LandedAs(id) != id)
+            id = LandedAs(id);
     std::sort(expected.begin(), expected.end());
     const int after = now.count;
     if (after != before_)

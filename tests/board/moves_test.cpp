@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
 
@@ -211,6 +213,23 @@ TEST_F(MovesTest, TheCheckNamesAMoveThatDoubledOrLostTheCard) {
     EXPECT_THROW(lost.Done(), std::logic_error);
     const MoveCheck kept(101, "a test move", MoveSite::current());
     EXPECT_NO_THROW(kept.Done());
+}
+
+// A summon's own effects run inside its move: the summoned monster may leave the field, come back
+// and leave again before the move ends, each time a new object.
+TEST_F(MovesTest, TheCheckFollowsACardThatLeftTheFieldTwice) {
+    ClearBoard();
+    PutMonster(kPlayer, 1, 101);
+    ASSERT_NE(MonsterAt(kPlayer, 1).Id, 0);
+    const MoveCheck check(101, "a test move", MoveSite::current());
+    SendMonsterToCemetery(kPlayer, 1);
+    ASSERT_TRUE(TakeOutNow(101, {kPlayer, PileKind::Cemetery, 1}));
+    MonsterSlot& back = MonsterAt(kPlayer, 1);
+    back.CardNumber = 101;
+    back.Id = LandingId(101, kPlayer);
+    SendMonsterToCemetery(kPlayer, 1);
+    ASSERT_EQ(Cards(CemeteryPile(kPlayer)), (V{101}));
+    EXPECT_NO_THROW(check.Done());
 }
 #endif
 

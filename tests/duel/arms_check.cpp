@@ -519,16 +519,17 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
             if (MonsterAt(s, z).CardNumber != 0) continue;
             out.moved = true;
             if (mover == Mover::WindowEmptied) continue;
-            if (mover == Mover::SameCopy) {
-                // A Token leaves the duel as it leaves its zone: it has no way back.
-                if (IsTokenCard(card) || !BringBack(s, z, card)) continue;
-            } else if (mover == Mover::Token) {
+            if (mover == Mover::Token) {
                 PutMonster(s, z, TokenCard(), {.turnsInPlay = 1});
-            } else if (mover == Mover::Copy) {
-                // A Token comes from outside the decks, as every Token does.
+            } else if (mover == Mover::Copy || mover == Mover::SameCopy) {
+                // A Token comes from outside the decks, as every Token does: one that left has
+                // no way back, and a new one is as new an object as the copy that came back.
                 if (IsTokenCard(card))
                     PutMonster(s, z, card, {.turnsInPlay = 1});
-                else if (!BringIn(s, z, card,
+                else if (mover == Mover::SameCopy && !BringBack(s, z, card))
+                    continue;
+                else if (mover == Mover::Copy &&
+                         !BringIn(s, z, card,
                                   IsFusionMonster(card) ? PileKind::FusionDeck : PileKind::Deck))
                     continue;
             } else {
@@ -562,13 +563,15 @@ bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
     return true;
 }
 
-// The copy that left the side's zone z comes back into it from its owner's Cemetery, where it
-// lies last; false when it is not there (a removal card sent it elsewhere).
+// The copy that left the side's zone z comes back into it from its owner's Cemetery, the last
+// copy there (the cards equipped to it went after it); false when it is not there (a removal
+// card sent it elsewhere). The copy laid in the side's deck takes its place in the Cemetery, so
+// that the piles end as the copy mover's.
 bool ArmsCheck::BringBack(int side, int zone, int card) {
     for (const int owner : {side, OtherSide(side)}) {
-        const PileRef pile = CemeteryPile(owner);
-        if (pile.Count() == 0 || pile[pile.Count()] != card) continue;
-        if (!TakeOutNow(card, {owner, PileKind::Cemetery, pile.Count()})) return false;
+        const int at = WhereNow({owner, PileKind::Cemetery, 0}, card);
+        if (at == 0) continue;
+        if (!TakeOutNow(card, {owner, PileKind::Cemetery, at})) return false;
         MonsterSlot& m = MonsterAt(side, zone);
         m = MonsterSlot{};
         m.CardNumber = card;
@@ -576,6 +579,8 @@ bool ArmsCheck::BringBack(int side, int zone, int card) {
         FillSlotFromRecord(m, Card(card));
         m.Position = kAttackPosition;
         m.TurnsInPlay = 1;
+        const PileKind laid = IsFusionMonster(card) ? PileKind::FusionDeck : PileKind::Deck;
+        MoveCard(card, {side, laid, 0}, {owner, Landing::Cemetery});
         return true;
     }
     return false;
@@ -689,7 +694,9 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         return out;
     }
     if (CopiesInHand(mover) || mover == Mover::HandCopyMoved) CopyIntoHand(e, mover, out);
-    if (mover == Mover::Copy || mover == Mover::WindowCopy) LayCopies();
+    if (mover == Mover::Copy || mover == Mover::WindowCopy || mover == Mover::SameCopy ||
+        mover == Mover::WindowSameCopy)
+        LayCopies();
     IdentifyCards();
     if (out.copyId > 0) {
         out.playedId = HandPile(e.side).Id(out.playedId);

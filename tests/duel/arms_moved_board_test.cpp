@@ -7,8 +7,9 @@
 // - zone: every occupied Monster zone of both sides is emptied and another monster comes in
 //   (an answer destroying a row and a monster taking its zone);
 // - copy: the same with a copy of the card that stood there;
-// - same copy: the same with the very copy that stood there, back from its owner's Cemetery: it
-//   is a new object, and nothing the arm chose or bound before may find it again;
+// - same copy: the same with the very copy that stood there, back from its owner's Cemetery (a
+//   Token, which has no way back, as a new Token): it is a new object, and nothing the arm chose
+//   or bound before may find it again;
 // - token: the same with a Token (at every third box, and as each window opens): what the arm
 //   sends on from there lands nowhere, and no pile is left with a gap or a Token;
 // - hand copy in front, hand moved (the summon's road): a second copy of the played card in front
@@ -28,6 +29,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "duel/arms_check.h"
@@ -55,8 +57,8 @@ class ArmsMovedBoardTest : public ArmsCheck {
 public:
     // The movers each entered arm is played with, whether it is played after a negated play too,
     // and the list its differences are held against.
-    std::vector<Mover> movers = {Mover::Hand,         Mover::Zone,          Mover::Copy,
-                                 Mover::SameCopy,     Mover::HandCopyFront, Mover::HandCopyBehind,
+    std::vector<Mover> movers = {Mover::Hand,          Mover::Zone,          Mover::Copy,
+                                 Mover::SameCopy,      Mover::HandCopyFront, Mover::HandCopyBehind,
                                  Mover::HandCopyMoved, Mover::Token};
     bool afterNegated = true;
     const std::map<PlacedKey, PlacedRow>* known = &KnownDifferences();
@@ -192,6 +194,8 @@ public:
                                     found[PlacedKey{RoadKey(road), MoverName(m), side, code, at}];
                                 row += (row.empty() ? "" : " || ") + diff;
                             };
+                            // The copy mover's runs by place, for the same copy's to end as.
+                            std::map<int, Outcome> copyRuns;
                             for (Mover m : movers) {
                                 // The summon's own rules hold the summoned card: a copy beside
                                 // it while the hand moves is played on the summon's road.
@@ -222,7 +226,8 @@ public:
                                         copiesToLay.clear();
                                         const auto& standing =
                                             atWindow ? plain.standingAtWindow : plain.standingAtBox;
-                                        if ((m == Mover::Copy || m == Mover::WindowCopy) &&
+                                        if ((m == Mover::Copy || m == Mover::WindowCopy ||
+                                             m == Mover::SameCopy || m == Mover::WindowSameCopy) &&
                                             i < standing.size())
                                             for (const Standing& st : standing[i])
                                                 copiesToLay.emplace_back(st.side, st.as.CardNumber);
@@ -230,8 +235,13 @@ public:
                                         copiesToLay.clear();
                                         aloneZone = {0, 0};
                                         anyMoved = anyMoved || moved.moved;
+                                        if (m == Mover::Copy || m == Mover::WindowCopy)
+                                            copyRuns[at] = moved;
                                         const std::string diff =
-                                            moved.moved ? Compare(plain, moved, m) : "";
+                                            !moved.moved ? ""
+                                            : m == Mover::SameCopy || m == Mover::WindowSameCopy
+                                                ? SameCopyDifferences(copyRuns, at, moved)
+                                                : Compare(plain, moved, m);
                                         if (diff.empty()) continue;
                                         if (CopiesInHand(m)) {
                                             note(m, 0, "from the start: " + diff);
@@ -288,6 +298,44 @@ public:
                 }
             }
         }
+    }
+
+    // The same copy back in its zone is a new object: the arm ends on the field as it ends with
+    // another copy of the card brought in at the same place (the piles differ by the copy). The
+    // copy mover's run is the measure only where it brought a copy into every zone the same copy
+    // came back to (an arm that dealt out the deck leaves it none to bring); and the copy that
+    // came back is its owner's, where the copy mover's came from the zone side's deck.
+    static std::string SameCopyDifferences(const std::map<int, Outcome>& copyRuns, int at,
+                                           const Outcome& moved) {
+        const auto copy = copyRuns.find(at);
+        // A stop the copy mover's run makes too is that run's (and its list's).
+        if (!moved.stopped.empty())
+            return copy != copyRuns.end() && copy->second.stopped == moved.stopped
+                       ? ""
+                       : "the run stops: " + moved.stopped;
+        if (copy == copyRuns.end() || !copy->second.moved || !copy->second.stopped.empty())
+            return "";
+        const auto places = [](const Outcome& o) {
+            std::set<std::tuple<int, int, int>> in;
+            for (const Newcomer& n : o.newcomers) in.insert({n.side, n.zone, n.displaced});
+            return in;
+        };
+        if (places(copy->second) != places(moved)) return "";
+        const auto field = [&](const std::vector<std::string>& board) {
+            static const std::regex owned(" owned -?[0-9]+");
+            std::vector<std::string> zones;
+            for (const std::string& line : board) {
+                if (line.find(" zone ") == std::string::npos) continue;
+                bool cameBack = false;
+                for (const Newcomer& n : moved.newcomers)
+                    cameBack = cameBack || line.rfind(SideName(n.side) + " Monster zone " +
+                                                          std::to_string(n.zone) + " ",
+                                                      0) == 0;
+                zones.push_back(cameBack ? std::regex_replace(line, owned, "") : line);
+            }
+            return zones;
+        };
+        return Differences(field(copy->second.board), field(moved.board));
     }
 
     void Print(const std::vector<Road>& roads, const std::map<Road, RoadCount>& counts,

@@ -15,7 +15,6 @@ namespace {
 
 // clang-format off
 constexpr ListedRule kWindowRules[] = {
-    {"not read", "Not read yet against its card's rule: a row the check wrote that nobody has read. Read it and give it its rule, or mend the arm."},
     {"1474 destroys every monster", "1474 (both sides) takes out the Cemetery card chosen before its window and, at resolution after it, destroys every monster and Magic/Trap card of its own side, then places the card taken: the newcomers of its side are destroyed with the rest."},
     {"destroys every monster sub", "43 (the player's from the hand or Set, the computer's card play) destroys at resolution, after its window, every face-up monster of both sides of the Sub-Type it names: the newcomer of that Sub-Type is one of them."},
     {"destroys weakest monster resolution", "72 looks for the opponent's weakest face-up monster at resolution, after its window: with the weakest one replaced, the weakest that stands then (another monster, or the newcomer) is destroyed."},

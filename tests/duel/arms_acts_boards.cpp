@@ -284,6 +284,17 @@ int FirstOf(Fits&& fits) {
 int FirstOfClass(int cls) {
     return FirstOf([cls](const CardRecord& c) { return c.Class == cls && c.EffectCode == 0; });
 }
+// A card of the class for a pile: one of no effect where there is one, else the first of the
+// class (a pile holds cards; a 0 there is a gap no duel leaves).
+int PileCardOfClass(int cls) {
+    if (const int card = FirstOfClass(cls)) return card;
+    return FirstOf([cls](const CardRecord& c) { return c.Class == cls; });
+}
+// The computer's Removed pile holding 40 cards: the last ordinary monster, one no start board
+// takes.
+void RemovedFull(ArmsCheck& check) {
+    check.SetRemoved(kOpponent, std::vector<int>(40, check.ordinary.back()));
+}
 
 // The computer's monsters, face up in zones 1 and 2, of the Types, kind and Level the card
 // notes: Sub-Type and Main-Type its Param1 (zone 2 Main-Type its Param2, a pair of types), kind
@@ -344,9 +355,9 @@ void FullCemeteries(ArmsCheck& check, const Entry& e) {
     for (const int named : {r.Param1, r.Param2, r.Param3})
         if (ArmsCheck::IsHandCard(named)) own.push_back(named);
     check.SetCemetery(kOpponent, own);
-    const int magic = FirstOfClass(kClassMagic);
+    const int magic = PileCardOfClass(kClassMagic);
     check.SetCemetery(kPlayer, std::vector<int>(16, magic));
-    check.d.OppRemovedCount = 40;
+    RemovedFull(check);
     for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
     IdentifyCards();
 }
@@ -488,8 +499,8 @@ void CemeteriesOfNotedTypes(ArmsCheck& check, const Entry& e) {
          })
         if (card > 0) monsters.insert(monsters.end(), 3, card);
     std::vector<int> other = monsters;
-    other.insert(other.end(), 3, FirstOfClass(kClassMagic));
-    other.insert(other.end(), 3, FirstOfClass(kClassTrap));
+    other.insert(other.end(), 3, PileCardOfClass(kClassMagic));
+    other.insert(other.end(), 3, PileCardOfClass(kClassTrap));
     check.SetCemetery(e.side, monsters);
     check.SetCemetery(OtherSide(e.side), other);
     if (ArmsCheck::IsHandCard(r.Param1) && Card(r.Param1).Class == kClassMonster)
@@ -504,7 +515,7 @@ void CemeteriesOfNotedTypes(ArmsCheck& check, const Entry& e) {
 // The side's Cemetery of Magic cards only, or of Trap cards only.
 template <int kClass>
 void CemeteryOfClass(ArmsCheck& check, const Entry& e) {
-    check.SetCemetery(e.side, std::vector<int>(3, FirstOfClass(kClass)));
+    check.SetCemetery(e.side, std::vector<int>(3, PileCardOfClass(kClass)));
     IdentifyCards();
 }
 // The summoned monster alone on its side, no Magic/Trap card beside it.
@@ -788,7 +799,7 @@ void OnlyOtherSideHoldsCards(ArmsCheck& check, const Entry& e) {
 template <void (*kBoard)(ArmsCheck&, const Entry&)>
 void RemovedCardsAnd(ArmsCheck& check, const Entry& e) {
     kBoard(check, e);
-    check.d.OppRemovedCount = 40;
+    RemovedFull(check);
 }
 // The computer's Main Phase 1, its deck holding a monster of the Sub-Type (Param2) and Level at
 // most the card's Param1.

@@ -1,6 +1,8 @@
 // The every-arm check's start board, scripted player, runs and movers.
 #include "duel/arms_check.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -717,6 +719,12 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         }
     }
     const std::vector<std::string> before = Snapshot(0);
+    // A board laid with a gap in a pile plays a duel no game leaves, and the Token movers would
+    // blame the arm for it.
+    if (mover == Mover::None && !afterNegation)
+        if (const std::string laid = PileProblems(); !laid.empty())
+            ADD_FAILURE() << "the board for " << e.side << "/" << e.code << " on "
+                          << RoadName(e.road) << " lays the piles unsound: " << laid;
     const std::map<int, int> pilesBefore = PileTally();
     ui.ClearRecords();
     met = {};

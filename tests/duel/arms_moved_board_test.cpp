@@ -83,9 +83,6 @@ public:
         actingPass = true;
         actingBoards = true;
         known = &ActingDifferences();
-        // The Token plays on the plain boards only: on the acting boards it still leaves gaps in
-        // the piles that the arms' roads have to mend first.
-        std::erase_if(movers, [](Mover m) { return m == Mover::Token || m == Mover::WindowToken; });
     }
     // The road as a row's key names it.
     std::string RoadKey(Road road) const {

@@ -409,6 +409,27 @@ TEST_F(HeldBattleMonstersTest, TheRevealedTargetsReverseEffectLeavesANewcomerAlo
     EXPECT_EQ(newcomer.EffectUsed, 0);
 }
 
+// The attacked Set 159 sends every monster to its owner's deck and deals anew: the attacker's
+// own copy is dealt back into its zone, a new object that has not attacked.
+TEST_F(HeldBattleMonstersTest, TheSameCopyDealtBackIntoTheAttackersZoneIsNotMarked) {
+    PlayersTurn();
+    Define(kTarget, {.effect = 159_fx, .atk = 1000, .def = 1000});
+    Fighter(kPlayer, 1, kAttacker, 1500);
+    PutMonster(kOpponent, 1, kTarget, {.position = 1, .faceDown = 1});
+    SetDeck(kPlayer, {});
+    SetDeck(kOpponent, {});
+    const int heldId = MonsterAt(kPlayer, 1).Id;
+    Note();
+    PlayerAttacks(1, 1);
+    const MonsterSlot& back = MonsterAt(kPlayer, 1);
+    ASSERT_EQ(back.CardNumber, kAttacker);
+    EXPECT_NE(back.Id, heldId);
+    EXPECT_EQ(back.FaceDown, 1);
+    EXPECT_EQ(back.AttackedThisTurn, 0);
+    EXPECT_EQ(d.AttackResolving, 0);
+    ExpectNoCardLost();
+}
+
 // 997 Sacrifices its own monster, chosen as it is activated, then purges the attacking side's
 // weak monsters and hand. An answer in its window destroys the chosen monster and brings
 // another copy of its card into the zone: the price is not paid, so the card is spent without

@@ -686,17 +686,6 @@ void CemeteryOfNotedClass(ArmsCheck& check, const Entry& e) {
         std::vector<int>(3, FirstOf([cls](const CardRecord& c) { return c.Class == cls; })));
     IdentifyCards();
 }
-// The field card is the one the card names by its Param1.
-void NamedFieldCard(ArmsCheck& check, const Entry& e) {
-    const int named = Card(e.card).Param1;
-    FieldCardSlot& f = check.d.FieldCard;
-    f = FieldCardSlot{};
-    f.CardNo = named;
-    f.Owner = e.side == kPlayer ? 1 : 0;
-    f.EffectCode = Card(named).EffectCode;
-    f.Param1 = Card(named).Param1;
-    f.Param2 = Card(named).Param2;
-}
 // The monster in zone 3 holds counters.
 void CountersOnIt(ArmsCheck&, const Entry& e) {
     MonsterAt(e.side, 3).Counters = 2;
@@ -1058,6 +1047,18 @@ std::vector<ArmBoard> OneCardArmBoards() {
 }
 
 }  // namespace
+
+// The field card is the one the card names by its Param1, its owner the side.
+void NamedFieldCard(ArmsCheck& check, const Entry& e) {
+    const int named = Card(e.card).Param1;
+    FieldCardSlot& f = check.d.FieldCard;
+    f = FieldCardSlot{};
+    f.CardNo = named;
+    f.Owner = e.side == kPlayer ? 1 : 0;
+    f.EffectCode = Card(named).EffectCode;
+    f.Param1 = Card(named).Param1;
+    f.Param2 = Card(named).Param2;
+}
 
 std::vector<ArmBoard> ActingArmBoards() {
     std::vector<ArmBoard> boards;

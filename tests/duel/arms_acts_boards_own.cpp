@@ -247,17 +247,6 @@ void SubTypeOfParam1InCemetery(ArmsCheck& check, const Entry& e) {
     check.SetCemetery(e.side, cemetery);
     IdentifyCards();
 }
-// The card the card's Param1 names is the side's field card.
-void Param1AsFieldCard(ArmsCheck& check, const Entry& e) {
-    const int named = Card(e.card).Param1;
-    FieldCardSlot& f = check.d.FieldCard;
-    f = FieldCardSlot{};
-    f.CardNo = named;
-    f.Owner = e.side == kPlayer ? 1 : 0;
-    f.EffectCode = Card(named).EffectCode;
-    f.Param1 = Card(named).Param1;
-    f.Param2 = Card(named).Param2;
-}
 
 }  // namespace
 
@@ -295,8 +284,8 @@ std::vector<ArmBoard> OwnConditionArmBoards() {
         {Road::HandMagic, kPlayer, 155_fx, &EmptyMonsterZones},
         {Road::HandMagic, kPlayer, 498_fx, &HighLevelGoneParam2InDeck},
         {Road::HandMagic, kPlayer, 521_fx, &SubTypeOfParam1InCemetery},
-        {Road::HandMagic, kPlayer, 539_fx, &Param1AsFieldCard},
-        {Road::SetCardClick, kPlayer, 1549_fx, &Param1AsFieldCard},
+        {Road::HandMagic, kPlayer, 539_fx, &NamedFieldCard},
+        {Road::SetCardClick, kPlayer, 1549_fx, &NamedFieldCard},
     };
     for (ArmBoard& b : boards) b.acting = true;
     return boards;

@@ -551,17 +551,25 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
     (void)e;
 }
 
+namespace {
+// The card just taken out of a pile of its owner lands in the side's zone, in attack position,
+// there since the last turn.
+void Land(int side, int zone, int card, int owner) {
+    MonsterSlot& m = MonsterAt(side, zone);
+    m = MonsterSlot{};
+    m.CardNumber = card;
+    m.Id = LandingId(card, owner);
+    FillSlotFromRecord(m, Card(card));
+    m.Position = kAttackPosition;
+    m.TurnsInPlay = 1;
+}
+}  // namespace
+
 bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
     const int at = WhereNow({side, pile, 0}, card);
     if (at == 0 || MonsterAt(side, zone).CardNumber != 0 || !TakeOutNow(card, {side, pile, at}))
         return false;
-    MonsterSlot& m = MonsterAt(side, zone);
-    m = MonsterSlot{};
-    m.CardNumber = card;
-    m.Id = LandingId(card, side);
-    FillSlotFromRecord(m, Card(card));
-    m.Position = kAttackPosition;
-    m.TurnsInPlay = 1;
+    Land(side, zone, card, side);
     return true;
 }
 
@@ -574,13 +582,7 @@ bool ArmsCheck::BringBack(int side, int zone, int card) {
         const int at = WhereNow({owner, PileKind::Cemetery, 0}, card);
         if (at == 0) continue;
         if (!TakeOutNow(card, {owner, PileKind::Cemetery, at})) return false;
-        MonsterSlot& m = MonsterAt(side, zone);
-        m = MonsterSlot{};
-        m.CardNumber = card;
-        m.Id = LandingId(card, owner);
-        FillSlotFromRecord(m, Card(card));
-        m.Position = kAttackPosition;
-        m.TurnsInPlay = 1;
+        Land(side, zone, card, owner);
         const PileKind laid = IsFusionMonster(card) ? PileKind::FusionDeck : PileKind::Deck;
         MoveCard(card, {side, laid, 0}, {owner, Landing::Cemetery});
         return true;

@@ -115,6 +115,9 @@ std::vector<ArmBoard> ActingArmBoards();  // arms_acts_boards.cpp: boards on whi
 std::vector<ArmBoard> KinArmBoards();     // arms_acts_boards_kin.cpp: the cards an arm names
 // arms_acts_boards_own.cpp: the player's arms' own conditions (removed cards, phase, hand, types)
 std::vector<ArmBoard> OwnConditionArmBoards();
+// The field card is the one the card names by its Param1, its owner the side
+// (arms_acts_boards.cpp).
+void NamedFieldCard(ArmsCheck& check, const Entry& e);
 
 // What a mover does at its box.
 enum class Mover {

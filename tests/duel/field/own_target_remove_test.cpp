@@ -303,18 +303,22 @@ TEST_F(OwnTargetTest, TheSourceMonstersEffectsOnItsCompanions) {
                });
 }
 
+// 97 played third of a hand of four, the player's deck of five plain cards.
+void Arm97(OwnTargetTest& t) {
+    t.SetDeck(kPlayer, t.DefinePlainCards(1100, 5));
+    t.ArmFromHand(97_fx);
+    t.DefinePlainCards(1200, 2);
+    t.SetHand(kPlayer, {kKept, 1200, kPlayed, 1201});
+    t.d.CurrentIndex = 3;
+    HoldPlayedCard(3);
+    t.TakeBoxes();
+}
+
 // 97: the monster and the rest of the hand under the deck, the hand drawn again.
 TEST_F(OwnTargetTest, HandRenewedWithTheMonster) {
     Fresh(Phase::Main1);
     PutNewMonster(kPlayer, 2, 901, 0);
-    const std::vector<int> deck = DefinePlainCards(1100, 5);
-    SetDeck(kPlayer, deck);
-    ArmFromHand(97_fx);
-    DefinePlainCards(1200, 2);
-    SetHand(kPlayer, {kKept, 1200, kPlayed, 1201});
-    d.CurrentIndex = 3;
-    HoldPlayedCard(3);
-    TakeBoxes();
+    Arm97(*this);
     Note();
     OwnMonsterClick(2);
     EXPECT_EQ(TakeBoxes(), Lines{});
@@ -343,13 +347,7 @@ TEST_F(OwnTargetTest, HandRenewedWithATokenDrawsTheHandAlone) {
     Fresh(Phase::Main1);
     Define(901, {.effect = 42_fx, .name = "Token"});
     PutMonster(kPlayer, 2, 901);
-    SetDeck(kPlayer, DefinePlainCards(1100, 5));
-    ArmFromHand(97_fx);
-    DefinePlainCards(1200, 2);
-    SetHand(kPlayer, {kKept, 1200, kPlayed, 1201});
-    d.CurrentIndex = 3;
-    HoldPlayedCard(3);
-    TakeBoxes();
+    Arm97(*this);
     OwnMonsterClick(2);
     EXPECT_EQ(d.PlayerHandCount, 3);
     EXPECT_EQ(d.PlayerDeckCount, 5);

@@ -1745,6 +1745,12 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
 
 // --- The arms that take control ----------------------------------------------------------------
 
+// 1105's pick of the side's monsters: "Left", of 1800 ATK, in the zone.
+MonsterSlot& PutLeft(ReverseEffectsTest& t, int side, int zone) {
+    t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
+    return t.PutMonster(side, zone, kFill4);
+}
+
 TEST_F(ReverseEffectsTest, TakingControl) {
     using T = ReverseEffectsTest;
     const std::string chooseTheirs = "Choose this Monster of your opponent's? | Confirmation";
@@ -1872,8 +1878,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
                  ClearMonsterSlot(kOpponent, 2);
                  t.SetCemetery(kOpponent, {kFlip});
                  t.PutMonster(kOpponent, 1, kFoe);
-                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
-                 t.PutMonster(kPlayer, 4, kFill4).CurrentAttack = 1800;
+                 PutLeft(t, kPlayer, 4).CurrentAttack = 1800;
              },
              {kOppsMonster, "Your opponent chooses this Monster! | Effect"},
              [](T& t) {
@@ -1886,8 +1891,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              3,
              0,
              [](T& t) {
-                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
-                 t.PutMonster(kOpponent, 4, kFill4);
+                 PutLeft(t, kOpponent, 4);
                  t.Yes();
              },
              {"Your Monster's effect is triggered! | Triggered Effect", chooseTheirs},
@@ -1903,10 +1907,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              1105_fx,
              3,
              0,
-             [](T& t) {
-                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
-                 t.PutMonster(kPlayer, 2, kFill4);
-             },
+             [](T& t) { PutLeft(t, kPlayer, 2); },
              {kOppsMonster, "Your opponent chooses this Monster! | Effect"},
              [](T& t) {
                  ASSERT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFill4);
@@ -1922,8 +1923,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              3,
              0,
              [](T& t) {
-                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
-                 t.PutMonster(kOpponent, 4, kFill4);
+                 PutLeft(t, kOpponent, 4);
                  t.Yes();
              },
              {"Your Monster's effect is triggered! | Triggered Effect", chooseTheirs},

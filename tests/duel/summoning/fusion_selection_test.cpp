@@ -74,6 +74,21 @@ public:
         HoldPlayedCard(d.CurrentIndex);
     }
 
+    // The Ritual Magic card of the code in the hand beside kB of Level 3, the Ritual Monster in
+    // the hand (29) or the Fusion Deck (1277), and kA, of Level `levelOfA` where one is given, in
+    // the player's zone 2.
+    void LayRitual(int code, int levelOfA = 0) {
+        DefineCards();
+        const bool fromHand = code == 29_fx;
+        Fresh(fromHand ? std::vector<int>{kRitualMagic, kRitual, kB}
+                       : std::vector<int>{kRitualMagic, kB});
+        g.cards[kB].Level = 3;
+        if (levelOfA != 0) g.cards[kA].Level = levelOfA;
+        SetPile(FusionPile(kPlayer),
+                fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual});
+        PutMonster(kPlayer, 2, kA);
+    }
+
     void ArmRitual(int levels, int code, int pick) {
         auto& s = d.Summoning;
         s.SelectionList = {};
@@ -295,15 +310,9 @@ TEST_F(FusionSelectionTest, RitualCountsLevelsAndSummonsFromHandOrFusionDeck) {
                  {"1277: the Ritual Monster in the Fusion Deck", 1277_fx}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DefineCards();
+        LayRitual(c.code);
         const bool fromHand = c.code == 29_fx;
-        Fresh(fromHand ? std::vector<int>{kRitualMagic, kRitual, kB}
-                       : std::vector<int>{kRitualMagic, kB});
-        g.cards[kB].Level = 3;
-        SetPile(FusionPile(kPlayer),
-                fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual});
-        PutMonster(kPlayer, 2, kA);
-        ArmRitual(6, c.code, fromHand ? 2 : 2);
+        ArmRitual(6, c.code, 2);
         Note();
         OwnMonsterClick(2);
         SelectRitualSacrifices(2, 1);  // the Ritual Magic card itself
@@ -357,15 +366,8 @@ TEST_F(FusionSelectionTest, RitualWithAChosenSacrificeGoneDoesNotComplete) {
                  {"29: the field Sacrifice left its zone", 29_fx, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DefineCards();
+        LayRitual(c.code, 3);
         const bool fromHand = c.code == 29_fx;
-        Fresh(fromHand ? std::vector<int>{kRitualMagic, kRitual, kB}
-                       : std::vector<int>{kRitualMagic, kB});
-        g.cards[kB].Level = 3;
-        g.cards[kA].Level = 3;
-        SetPile(FusionPile(kPlayer),
-                fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual});
-        PutMonster(kPlayer, 2, kA);
         PutMonster(kPlayer, 4, kSub3);
         ArmRitual(6, c.code, 2);
         const int handB = fromHand ? 3 : 2;

@@ -83,6 +83,20 @@ TEST_F(MonsterArmTest, SacrificeForTheLead) {
         t.Monster(kOpponent, 2, 760, 0);
         t.Activates(kOpponent, 773_fx, 1);
     };
+    // The player's 773 in the phase, the computer at `oppLP`; with `linked`, a 1072 attached to
+    // it whose owner pays 1000 to take it back to the hand.
+    const auto playerActivates = [](T& t, int phase, int oppLP, bool linked) {
+        t.d.Phase = phase;
+        t.d.FieldCard.CardNo = t.Plain(790);
+        t.d.FieldCard.Owner = 1;
+        t.d.OppLP = oppLP;
+        t.Monster(kPlayer, 1, 700, 773_fx, {.p1 = 790});
+        if (linked) {
+            t.Monster(kPlayer, 2, 701, 1072_fx, {.p2 = 1000});
+            MonsterAt(kPlayer, 2).LinkedSlot = 1;
+        }
+        t.Activates(kPlayer, 773_fx, 1, 1);
+    };
     Run({
         {"the computer's 773 at a lead of 2500 gives itself up for the difference",
          [=](T& t) { computerLeads(t, 2500); },
@@ -100,26 +114,12 @@ TEST_F(MonsterArmTest, SacrificeForTheLead) {
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 700);
          }},
         {"773 of the player outside Main Phase 1 is refused",
-         [](T& t) {
-             t.d.Phase = Phase::Main2;
-             t.d.FieldCard.CardNo = t.Plain(790);
-             t.d.FieldCard.Owner = 1;
-             t.d.OppLP = 5000;
-             t.Monster(kPlayer, 1, 700, 773_fx, {.p1 = 790});
-             t.Activates(kPlayer, 773_fx, 1, 1);
-         },
+         [=](T& t) { playerActivates(t, Phase::Main2, 5000, false); },
          {"You can't activate that effect. | Can't"},
          [](T& t) { EXPECT_EQ(t.d.OppLP, 5000); },
          1},
         {"773 of the player in Main Phase 1 deals the lead and skips its Battle Phase",
-         [](T& t) {
-             t.d.Phase = Phase::Main1;
-             t.d.FieldCard.CardNo = t.Plain(790);
-             t.d.FieldCard.Owner = 1;
-             t.d.OppLP = 5000;
-             t.Monster(kPlayer, 1, 700, 773_fx, {.p1 = 790});
-             t.Activates(kPlayer, 773_fx, 1, 1);
-         },
+         [=](T& t) { playerActivates(t, Phase::Main1, 5000, false); },
          {},
          [](T& t) {
              EXPECT_EQ(t.d.OppLP, 2000);
@@ -130,16 +130,7 @@ TEST_F(MonsterArmTest, SacrificeForTheLead) {
         // A monster attached to the source leaves with it, and its owner pays 1000 to take it
         // back to the hand: the lead dealt is what is left after that.
         {"773 of the player deals the lead left after its sacrifice",
-         [](T& t) {
-             t.d.Phase = Phase::Main1;
-             t.d.FieldCard.CardNo = t.Plain(790);
-             t.d.FieldCard.Owner = 1;
-             t.d.OppLP = 5000;
-             t.Monster(kPlayer, 1, 700, 773_fx, {.p1 = 790});
-             t.Monster(kPlayer, 2, 701, 1072_fx, {.p2 = 1000});
-             MonsterAt(kPlayer, 2).LinkedSlot = 1;
-             t.Activates(kPlayer, 773_fx, 1, 1);
-         },
+         [=](T& t) { playerActivates(t, Phase::Main1, 5000, true); },
          {"Would you like to activate this card's effect? | Confirmation"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7000);
@@ -150,16 +141,7 @@ TEST_F(MonsterArmTest, SacrificeForTheLead) {
          1,
          {platform::vbYes}},
         {"773 of the player whose lead is gone with its sacrifice deals nothing",
-         [](T& t) {
-             t.d.Phase = Phase::Main1;
-             t.d.FieldCard.CardNo = t.Plain(790);
-             t.d.FieldCard.Owner = 1;
-             t.d.OppLP = 7500;
-             t.Monster(kPlayer, 1, 700, 773_fx, {.p1 = 790});
-             t.Monster(kPlayer, 2, 701, 1072_fx, {.p2 = 1000});
-             MonsterAt(kPlayer, 2).LinkedSlot = 1;
-             t.Activates(kPlayer, 773_fx, 1, 1);
-         },
+         [=](T& t) { playerActivates(t, Phase::Main1, 7500, true); },
          {"Would you like to activate this card's effect? | Confirmation"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7000);

@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer (a clang build in build/fuzz).
 #   scripts/fuzz.sh [target] [minutes]  runs one target (or each in turn) for that long, 5 by
 #                                        default, and keeps new inputs in tests/fuzz/corpus/
-#   scripts/fuzz.sh --ci [runs]          runs each target a fixed number of inputs (CI), corpus
-#                                        untouched
+#   scripts/fuzz.sh --ci [runs]          runs each target a fixed number of inputs (CI), the
+#                                        targets side by side, corpus untouched
 # A crash or broken property leaves its input in build/fuzz/findings/<target>/: copy it to
 # tests/fuzz/findings/<target>/, where test_fuzz replays it, and mend the reader.
 set -euo pipefail
@@ -30,6 +30,9 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
 cmake --build build/fuzz -j "$jobs" --target "${chosen[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# With --ci the targets run side by side, each its fixed runs from a fixed seed: the same inputs
+# as one after another, in about the time of the slowest.
+pids=()
 for t in "${chosen[@]}"; do
     corpus=tests/fuzz/corpus/$t
     findings=build/fuzz/findings/$t
@@ -41,9 +44,20 @@ for t in "${chosen[@]}"; do
         rm -rf "$scratch" && mkdir -p "$scratch"
         echo "fuzz_$t: $runs runs"
         build/fuzz/fuzz_"$t" "${common[@]}" -runs="$runs" -seed=43 "$scratch" "$corpus" \
-            2> "build/fuzz/$t.log" || { tail -40 "build/fuzz/$t.log"; exit 1; }
+            2> "build/fuzz/$t.log" &
+        pids+=($!)
     else
         echo "fuzz_$t: $minutes minutes"
         build/fuzz/fuzz_"$t" "${common[@]}" -max_total_time=$((minutes * 60)) "$corpus"
     fi
 done
+failed=0
+for i in "${!pids[@]}"; do
+    t=${chosen[$i]}
+    if ! wait "${pids[$i]}"; then
+        echo "fuzz_$t failed:"
+        tail -40 "build/fuzz/$t.log"
+        failed=1
+    fi
+done
+exit "$failed"

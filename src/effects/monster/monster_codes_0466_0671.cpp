@@ -874,7 +874,8 @@ void EquipmentForMonster(MonsterCall& c) {
                             .shown = [](int z) { return MagicTrapAt(kPlayer, z).CardNumber; },
                             .question = [](int) { return std::string("Choose this card?"); }});
     if (slot == 0) return;
-    SendToCemetery(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber);
+    const MagicTrapSlot& equipment = MagicTrapAt(kPlayer, slot);
+    SendToCemetery(OwnerOf(kPlayer, equipment), equipment.CardNumber);
     ClearMagicTrapSlot(kPlayer, slot);
     const int target = OfferUntilAccepted(
         {.candidate = [](int z) { return Occupied(MonsterAt(kOpponent, z)); },

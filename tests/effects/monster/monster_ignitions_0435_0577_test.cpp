@@ -387,6 +387,23 @@ TEST_F(MonsterArmTest, CostsPaidForFetchesSweepsAndSummons) {
          },
          1,
          {vbYes, vbNo, vbYes}},
+        {"577 gives up an Equipment Magic card of the opponent's to the opponent's Cemetery",
+         [](T& t) {
+             t.Monster(kPlayer, 1, 1019, 577_fx);
+             t.Monster(kOpponent, 2, 702, 0);
+             t.Define(720, "Card 720", kClassMagic, 5);
+             t.PutMagicTrap(kPlayer, 3, 720, {.owned = 0, .target = 1});
+             t.Activates(kPlayer, 577_fx, 1);
+         },
+         {"Choose this card? | Confirmation",
+          "Choose this card? (Opponent's Slot 2) | Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), V{});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (V{720, 702}));
+         },
+         1,
+         {vbYes, vbYes}},
     });
 }
 

@@ -107,6 +107,18 @@ int TokenCard() {
     return 0;
 }
 
+// The card just taken out of a pile of its owner lands in the side's zone, in attack position,
+// there since the last turn.
+void Land(int side, int zone, int card, int owner) {
+    MonsterSlot& m = MonsterAt(side, zone);
+    m = MonsterSlot{};
+    m.CardNumber = card;
+    m.Id = LandingId(card, owner);
+    FillSlotFromRecord(m, Card(card));
+    m.Position = kAttackPosition;
+    m.TurnsInPlay = 1;
+}
+
 }  // namespace
 
 const char* MoverName(Mover mover) {
@@ -550,20 +562,6 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
     for (Newcomer& n : out.newcomers) n.as = MonsterAt(n.side, n.zone);
     (void)e;
 }
-
-namespace {
-// The card just taken out of a pile of its owner lands in the side's zone, in attack position,
-// there since the last turn.
-void Land(int side, int zone, int card, int owner) {
-    MonsterSlot& m = MonsterAt(side, zone);
-    m = MonsterSlot{};
-    m.CardNumber = card;
-    m.Id = LandingId(card, owner);
-    FillSlotFromRecord(m, Card(card));
-    m.Position = kAttackPosition;
-    m.TurnsInPlay = 1;
-}
-}  // namespace
 
 bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
     const int at = WhereNow({side, pile, 0}, card);

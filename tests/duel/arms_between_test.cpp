@@ -425,7 +425,13 @@ TEST_F(ArmsBetweenTest, MonsterClicksKeepWhatTheyChoseBetweenCommands) {
 TEST_F(ArmsBetweenTest, CardClicksKeepWhatTheyChoseBetweenCommands) {
     Check({Road::SetCardClick, Road::FaceUpCardClick});
 }
-TEST_F(ArmsBetweenTest, AttacksKeepTheirAttackerBetweenCommands) {
+// The attack road enters most arms: each side's in a test of its own.
+TEST_F(ArmsBetweenTest, AttacksKeepTheirAttackerBetweenCommandsForThePlayersArms) {
+    onlySide = kPlayer;
+    Check({Road::PlayerAttacks});
+}
+TEST_F(ArmsBetweenTest, AttacksKeepTheirAttackerBetweenCommandsForTheComputersArms) {
+    onlySide = kOpponent;
     Check({Road::PlayerAttacks});
 }
 

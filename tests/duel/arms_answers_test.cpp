@@ -32,16 +32,11 @@ constexpr int kPlaces = 3;
 
 // Differences found and not yet mended, each with why: "road, answer, mover at N: side code".
 const std::map<std::string, std::string>& KnownAnswerDifferences() {
-    // 303, 726 and 897 declined as a Special Summon are summoned with a Sacrifice the player
-    // clicks after the move: the newcomer in zone 1 is the monster clicked, a choice made after
-    // the move. 726 declining its discard is offered the next hand card, by position after the
-    // move. 339's second question answered the other way goes on to the computer's next monster,
-    // asked about after the move: the newcomer there is the one it turns over.
+    // 726 declining its discard is offered the next hand card, by position after the move. 339's
+    // second question answered the other way goes on to the computer's next monster, asked about
+    // after the move: the newcomer there is the one it turns over.
     // clang-format off
     static const std::map<std::string, std::string> known = {
-        {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 303", "player zone 1: the newcomer 82 left, 707 stands there | spends 82 (Stagwood Ranger)"},
-        {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 726", "player zone 1: the newcomer 82 left, 1166 stands there | spends 82 (Stagwood Ranger)"},
-        {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 897", "player zone 1: the newcomer 82 left, 1370 stands there | spends 82 (Stagwood Ranger)"},
         {"a monster summoned from the hand, question 2 answered the other way, hand at 4: player 726", "player hand [front 9]  /  player hand [front 1] | player Cemetery [49 50 52 1]  /  player Cemetery [49 50 52 9]"},
         {"the Standby Phase and the end of the turn, question 2 answered the other way, zone at 3: player 339", "computer zone 2: the newcomer turned to pos 1 down 0"},
     };

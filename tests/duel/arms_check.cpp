@@ -438,7 +438,9 @@ void ArmsCheck::PlayForm(Form& form) {
         Control* choose = nullptr;
         Control* page = nullptr;
         Control* other = nullptr;
-        Control* close = nullptr;  // the window's own way out, when Choose leads nowhere
+        // The window's own way out, when Choose leads nowhere: Close, or the Done a window shows
+        // where no card can pass.
+        Control* close = nullptr;
         platform::ListBox* list = nullptr;
         // The picture a card on show is marked on with a left click: the Cemetery monsters a
         // summon removes as its price are marked one by one, not chosen.
@@ -454,7 +456,7 @@ void ArmsCheck::PlayForm(Form& form) {
             if (c->Kind() == ControlKind::CommandButton) {
                 std::string caption = c->Caption;
                 std::erase(caption, '&');
-                if (caption == "Close" && !close) close = c;
+                if ((caption == "Close" || caption == "Done") && !close) close = c;
                 if (caption == "Choose" || caption == "Close" || caption == "OK" ||
                     caption == "Select")
                     choose = choose ? choose : c;

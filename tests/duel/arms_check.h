@@ -83,6 +83,10 @@ struct Entry {
     const ArmBoard* board = nullptr;  // the arm's own board, when one is laid out for it
 };
 
+// The attack's fighters: the arm's monster where it fights, else the monsters in zone 1.
+int AttackerZone(const Entry& e, int attacking);
+int TargetZone(const Entry& e, int attacking);
+
 class ArmsCheck;
 
 // The board one arm's cards ask for, where no road's common board meets them: the card a rule
@@ -270,6 +274,12 @@ public:
     // road (answers are no rows of a table).
     std::map<int, std::vector<std::string>> RoadCodes(Road road, int side) const;
     void ClickWhileArmed(const Entry& e);
+    // Called before each click an armed effect waits for, while it waits (arms_between_test.cpp):
+    // the person's command between two of the play's own.
+    std::function<void(const Entry&)> betweenClicks;
+    // The Monster zones (side, zone) the road's clicks chose so far, for the between-commands
+    // movers; the road's entering resets it.
+    std::vector<std::pair<int, int>> clickedZones;
     void Fighters(const Entry& e, int attacking);
     void ReadySelfSummon(const Entry& e);
     int CardFor(int code, bool (*fits)(int card), bool fusions) const;

@@ -112,15 +112,14 @@ bool EquippedUnion(const Entry& e) {
     return IsMonster(e.card) && IsUnionEffectCode(e.code);
 }
 
-// The attack's fighters: the arm's monster where it fights, else the monsters in zone 1.
+}  // namespace
+
 int AttackerZone(const Entry& e, int attacking) {
     return e.side == attacking && IsMonster(e.card) && !EquippedUnion(e) ? 3 : 1;
 }
 int TargetZone(const Entry& e, int attacking) {
     return e.side != attacking && IsMonster(e.card) && !EquippedUnion(e) ? 3 : 1;
 }
-
-}  // namespace
 
 const std::set<int>& AnswerCodes() {
     static const std::set<int> codes{134, 138, 162, 187,  188,  301,  302,  321,  410,  676, 702,
@@ -871,12 +870,16 @@ void ArmsCheck::ClickWhileArmed(const Entry& e) {
     if (oppFirst) std::rotate(clicks.begin(), clicks.begin() + 3, clicks.end());
     for (const auto& [side, slot] : clicks) {
         if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return;
+        if (betweenClicks) {
+            betweenClicks(e);
+            if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return;
+        }
+        if (MonsterAt(side, slot).CardNumber > 0) clickedZones.emplace_back(side, slot);
         if (side == kPlayer)
             OwnMonsterClick(slot);
         else
             OppMonsterClick(slot);
     }
-    (void)e;
 }
 
 }  // namespace vantor::testing

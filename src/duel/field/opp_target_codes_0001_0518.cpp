@@ -43,11 +43,14 @@ void EffectRemoves(OppMonsterClickCall& c) {
     MarkSource({.used = true, .noAttack = true});
 }
 
-// The source monster's effect, aimed at the clicked monster.
+// The source monster's effect, aimed at the clicked monster. A source that left while the effect
+// waited acts as the card it was: a monster brought into its zone since is not it.
 void SourceEffectOnTarget(OppMonsterClickCall& c) {
     const int source = Duel().PendingEffect.SourceSlot;
-    const int card = source >= 1 && source <= 5 ? PendingKnown().card : 0;
-    MonsterEffect(kPlayer, Duel().PendingEffect.ArmedCode, source, c.slot, card);
+    const bool inZone = source >= 1 && source <= 5;
+    const int card = inZone ? PendingKnown().card : 0;
+    const int position = !inZone || PendingSourceStands() ? source : card > 5 ? card : 0;
+    MonsterEffect(kPlayer, Duel().PendingEffect.ArmedCode, position, c.slot, card);
 }
 
 void GainControl(OppMonsterClickCall& c, int code) {

@@ -32,11 +32,15 @@ bool AlreadySelected(int slot) {
     return false;
 }
 
+// The clicked monster is held by its identity: one brought into its zone before the last click
+// was not chosen.
 void Record(int slot, int count = 1) {
     auto& s = Duel().Summoning;
     for (int i = 1; i <= 5; ++i) {
         if (s.SelectionList[i] == 0) {
             s.SelectionList[i] = slot;
+            s.SelectionCards[i] = MonsterAt(kPlayer, slot).CardNumber;
+            s.SelectionIds[i] = MonsterIdAt(kPlayer, slot);
             break;
         }
     }
@@ -63,13 +67,15 @@ bool Confirmed(const char* reminderTitle, const char* questionTitle) {
     return true;
 }
 
-// The Sacrifices as they stand at the Yes, held by identity: what an earlier one's going sets off
-// may empty a later one's zone or bring another monster into it, which was not chosen.
+// The Sacrifices as they were clicked, by identity: a command or an answer between the clicks,
+// or what an earlier one's going sets off, may empty a chosen one's zone or bring another monster
+// into it, which was not chosen.
 std::vector<HeldMonster> ChosenSacrifices() {
     std::vector<HeldMonster> chosen;
-    const auto& list = Duel().Summoning.SelectionList;
+    const auto& s = Duel().Summoning;
     for (int i = 1; i <= 5; ++i)
-        if (list[i] > 0) chosen.push_back(HoldMonster(kPlayer, list[i]));
+        if (s.SelectionList[i] > 0)
+            chosen.push_back({kPlayer, s.SelectionList[i], s.SelectionCards[i], s.SelectionIds[i]});
     return chosen;
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
@@ -1045,6 +1046,33 @@ TEST_F(OppTargetTest, TheSourceMonstersEffectTakesTheClickedMonster) {
     EXPECT_EQ(MonsterAt(kPlayer, 2).EffectUsed, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     ExpectNoCardLost();
+}
+
+// The source of 11 and 678 leaves while the effect waits for its target click, and another
+// monster comes into its zone: the click completes the effect as the card the source was (the
+// heads destroy the target), and the newcomer's own effect is neither marked used nor left
+// ready for another target.
+TEST_F(OppTargetTest, AMonsterBroughtIntoTheWaitingSourcesZoneIsNotTheSource) {
+    for (int code : {11_fx, 678_fx}) {
+        SCOPED_TRACE(code);
+        Fresh(Phase::Main1);
+        PutNewMonster(kPlayer, 2, 900, code);
+        PutNewMonster(kOpponent, 3, 901, 0);
+        Note();
+        OwnMonsterClick(2);
+        ASSERT_EQ(d.PendingEffect.ArmedCode, code);
+        SendMonsterToCemetery(kPlayer, 2);
+        PutNewMonster(kPlayer, 2, 902, 0);
+        NextTosses({true, true, true});
+        OppMonsterClick(3);
+        const Lines boxes = TakeBoxes();
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1], "Your Monster uses its effect! | Effect");
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 902);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).EffectUsed, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -205,6 +206,59 @@ TEST_F(SacrificeSelectionTest, TheWipeDestroysOnlyTheChosenSacrifices) {
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{931, 935}));
     EXPECT_EQ(CountMonsters(kOpponent), 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+// A chosen Sacrifice that leaves between the clicks, another monster brought into its zone: the
+// newcomer was not chosen and stays; the summon or effect goes on with the Sacrifices that still
+// stand, as with one whose zone an earlier Sacrifice's going emptied.
+TEST_F(SacrificeSelectionTest, AMonsterBroughtIntoAChosenSacrificesZoneIsNotSacrificed) {
+    constexpr int kCard = 900, kA = 921, kB = 922, kNewcomer = 925;
+    const struct {
+        const char* name;
+        int code;     // the armed effect; 0 the Sacrifice summon of the hand card
+        int newZone;  // where the summoned monster lands; 0 none
+    } cases[] = {
+        {"the Sacrifice summon", 0, 2},
+        {"103's Sacrifices for damage", 103_fx, 0},
+        {"83's Sacrifices for the wipe", 83_fx, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Define(kCard, {.level = 7});
+        Define(kA, {});
+        Define(kB, {});
+        Define(kNewcomer, {});
+        Fresh({kCard});
+        d.CurrentIndex = 1;
+        if (c.code != 0) PutNewMonster(kPlayer, 3, 930, c.code);
+        PutMonster(kPlayer, 1, kA);
+        PutMonster(kPlayer, 2, kB);
+        Note();
+        if (c.code == 0) {
+            PlayCardClick();
+        } else {
+            d.PendingEffect.ArmedCode = c.code;
+            d.PendingEffect.SourceSlot = 3;
+            d.Summoning.SelectionRemaining = 2;
+            d.Summoning.SelectionList = {};
+            g.effects.PickResult1 = 600;
+        }
+        ASSERT_NE(d.PendingEffect.ArmedCode, 0);
+        OwnMonsterClick(1);
+        // An answer sends the chosen monster away, and another monster comes into its zone.
+        SendMonsterToCemetery(kPlayer, 1);
+        PutMonster(kPlayer, 1, kNewcomer);
+        Note();
+        ui.QueueAnswer(vbYes);
+        OwnMonsterClick(2);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kNewcomer);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kA, kB}));
+        if (c.newZone > 0) {
+            EXPECT_EQ(MonsterAt(kPlayer, c.newZone).CardNumber, kCard);
+        }
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        ExpectInvariantsHold();
+    }
 }
 
 }  // namespace

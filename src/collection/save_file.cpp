@@ -301,6 +301,8 @@ bool LoadGame(int slot) {
     window.Hide();
     window.Unload();
     g.world.GameStartTime = platform::TimeOfDayText();
+    // The Side Battle the map offered belongs to the game left behind: the loaded game starts
+    // without it, as a new game does, and earns its own offer by its wins.
     g.world.SideBattleArmed = 0;
     FormOf<GameMapForm>().Show();
     return true;

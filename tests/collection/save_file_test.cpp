@@ -401,7 +401,9 @@ TEST_F(LoadGameTest, ALoadPutsTheCheckedProfileInPlaceAndOpensTheMapAfresh) {
     EXPECT_FALSE(window.Loaded());
     EXPECT_TRUE(map.Visible());
     EXPECT_EQ(g.world.GameStartTime, "12:00:00");
+    // The Side Battle the old game's map offered is not offered to the loaded game.
     EXPECT_EQ(g.world.SideBattleArmed, 0);
+    EXPECT_FALSE(map.SideBattleButton.Visible);
     // The map checks deck 1 on its activation, and this deck 1 holds a listed card.
     std::vector<std::string> titles;
     for (const auto& box : ui.Boxes) titles.push_back(box.Title);

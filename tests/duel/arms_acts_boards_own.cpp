@@ -196,6 +196,20 @@ void KeywordInCemetery(ArmsCheck& check, const Entry& e) {
     for (int z = 3; z <= 5; ++z) MonsterAt(e.side, z) = MonsterSlot{};
     IdentifyCards();
 }
+// A Fusion monster whose name holds the card's keyword lies in the side's Cemetery: one the card's
+// condition counts, though no hand ever holds it.
+void KeywordFusionInCemetery(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(e.side));
+    for (int card = 1; card <= kCardCount; ++card)
+        if (IsFusionMonster(card) && Card(card).Class == kClassMonster &&
+            NameContains(Card(card), r.TextParam1)) {
+            cemetery.push_back(card);
+            break;
+        }
+    check.SetCemetery(e.side, cemetery);
+    IdentifyCards();
+}
 // The monster the card's Param1 names, a Fusion monster, stands face up in the side's zone 4.
 void NamedFusionFaceUp(ArmsCheck& check, const Entry& e) {
     const int named = Card(e.card).Param1;
@@ -279,6 +293,7 @@ std::vector<ArmBoard> OwnConditionArmBoards() {
         {Road::HandMagic, kPlayer, 1113_fx, &KeywordInCemetery<false>},
         {Road::HandMagic, kPlayer, 1547_fx, &KeywordInCemetery<false>},
         {Road::SetCardClick, kPlayer, 541_fx, &KeywordInCemetery<true>},
+        {Road::HandMagic, kPlayer, 1315_fx, &KeywordFusionInCemetery},
         {Road::HandSummon, kPlayer, 871_fx, &NamedFusionFaceUp},
         {Road::HandSummon, kPlayer, 872_fx, &OwnOfSubTypeAndLevel},
         {Road::HandMagic, kPlayer, 155_fx, &EmptyMonsterZones},

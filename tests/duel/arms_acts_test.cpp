@@ -23,7 +23,7 @@ std::string SideName(int side) {
     return side == kPlayer ? "player" : "computer";
 }
 
-constexpr size_t kPlayerArmsActing = 819, kComputerArmsActing = 613;
+constexpr size_t kPlayerArmsActing = 820, kComputerArmsActing = 613;
 
 struct RoadActs {
     std::set<int> dispatched, acted;
@@ -176,7 +176,7 @@ TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
     // The arms that showed a refusal of their own and nothing else on every road and board.
     std::cout << "arms that only refused " << onlyRefused.size() << whose << "\n";
     for (const std::string& n : onlyRefused) std::cout << "  only refused, " << n << "\n";
-    // At least this many arms of the side act (1432 of both, counted from the bodies that ran); a
+    // At least this many arms of the side act (1433 of both, counted from the bodies that ran); a
     // change that leaves more of them idle fails.
     EXPECT_GE(actedAll, GetParam() == kPlayer ? kPlayerArmsActing : kComputerArmsActing);
 }

@@ -136,13 +136,18 @@ void Step2(DamageCall& c) {
         if (IsSetCard(m) && m.EffectCode == 292_fx && FieldCardIs(m.Param1))
             ActivateReceiversSetCard(c, z);
     }
+    // Every face-up 292 speaks before any 859, whichever zones they stand in.
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
-        if (!FaceUp(m)) continue;
-        if (m.EffectCode == 292_fx || (m.EffectCode == 859_fx && CountMonsters(c.receiver) > 0)) {
-            AnnounceReceiversCard(c, m.CardNumber);
-            c.damage = 0;
-        }
+        if (!FaceUp(m) || m.EffectCode != 292_fx) continue;
+        AnnounceReceiversCard(c, m.CardNumber);
+        c.damage = 0;
+    }
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
+        if (!FaceUp(m) || m.EffectCode != 859_fx || CountMonsters(c.receiver) <= 0) continue;
+        AnnounceReceiversCard(c, m.CardNumber);
+        c.damage = 0;
     }
     const FieldCardSlot& field = Duel().FieldCard;
     if (field.CardNo > 0 && field.EffectCode == 792_fx &&

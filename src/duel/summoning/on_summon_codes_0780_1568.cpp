@@ -1096,8 +1096,8 @@ void Own1147(OnSummonCall& c) {
 
 void Arm1149(OnSummonCall& c) {
     if (!Holds(c) || New(c).Position != kAttackPosition) return;
-    Announce(c.side == kPlayer ? New(c).CardNumber : ShownMonster(c.side, c.slot),
-             Whose(c.side) + "Monster's Effect is triggered!", "Triggered Effect");
+    Announce(ShownMonster(c.side, c.slot), Whose(c.side) + "Monster's Effect is triggered!",
+             "Triggered Effect");
     New(c).Position = kDefencePosition;
     RefreshBoard();
 }

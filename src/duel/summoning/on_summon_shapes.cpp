@@ -64,12 +64,12 @@ int WeakestByAtkDef(int side) {
 
 int ShownMonster(int side, int zone) {
     const MonsterSlot& m = MonsterAt(side, zone);
-    return m.FaceDown != 0 ? -1 : m.CardNumber;
+    return side == kOpponent && m.FaceDown != 0 ? -1 : m.CardNumber;
 }
 
 int ShownMagicTrap(int side, int zone) {
     const MagicTrapSlot& m = MagicTrapAt(side, zone);
-    return m.FaceDown != 0 ? -1 : m.CardNumber;
+    return side == kOpponent && m.FaceDown != 0 ? -1 : m.CardNumber;
 }
 
 Found FindInHandDeckCemetery(int side, int card) {

@@ -37,7 +37,8 @@ void AnswerWithSetCards(int side, const SetCardAnswer& answer);
 // 0 when none.
 int WeakestByAtkDef(int side);
 
-// A card in a zone as the player is shown it: the back while it lies face-down.
+// A card in a zone as the player is shown it: the computer's by its back while it lies face-down;
+// the player's own as the card it is.
 int ShownMonster(int side, int zone);
 int ShownMagicTrap(int side, int zone);
 

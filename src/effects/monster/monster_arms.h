@@ -193,14 +193,15 @@ inline std::vector<int> TargetableMonsters(int side, int actingSide, bool faceUp
     }
     return zones;
 }
-// The card a question shows for a zone: a face-down card by its back.
+// The card a question shows for a zone: the computer's face-down card by its back, the player's
+// own as the card it is.
 inline int ShownMonster(int side, int z) {
     const MonsterSlot& m = MonsterAt(side, z);
-    return m.FaceDown != 0 ? -1 : m.CardNumber;
+    return side == kOpponent && m.FaceDown != 0 ? -1 : m.CardNumber;
 }
 inline int ShownMagicTrap(int side, int z) {
     const MagicTrapSlot& m = MagicTrapAt(side, z);
-    return m.FaceDown != 0 ? -1 : m.CardNumber;
+    return side == kOpponent && m.FaceDown != 0 ? -1 : m.CardNumber;
 }
 
 // --- Piles ---------------------------------------------------------------------------------

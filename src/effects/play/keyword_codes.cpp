@@ -121,7 +121,8 @@ void FetchNamedCards(const KeywordCall& c) {
         const int position = FindInDeck(c.side, named);
         if (position == 0) continue;
         const int found = DeckPile(c.side)[position];
-        MoveCard(found, {c.side, PileKind::Deck, position}, {c.side, Landing::Hand});
+        // A full hand keeps the card in the deck: nothing is put into it to tell of.
+        if (!MoveCard(found, {c.side, PileKind::Deck, position}, {c.side, Landing::Hand})) continue;
         any = true;
         const PileRef hand = HandPile(c.side);
         Announce(hand.Count() > 0 ? hand[hand.Count()] : found,

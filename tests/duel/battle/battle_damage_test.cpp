@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
@@ -239,6 +241,28 @@ TEST_F(BattleDamageTest, SetCancellingAndReducingCardsAreActivatedFirst) {
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(LifePoints(c.receiver), c.lp);
         EXPECT_EQ(MagicTrapAt(c.receiver, 2).FaceDown, c.boxes.empty() ? 1 : 0);
+    }
+}
+
+// Every face-up cancelling card of the receiver announces itself before any card that cancels
+// while its side has a monster, whatever their zones, for both sides.
+TEST_F(BattleDamageTest, CancellingCardsAnnounceBeforeThoseThatNeedAMonster) {
+    for (int receiver : {1, 2}) {
+        SCOPED_TRACE(receiver);
+        Board();
+        PutNewMagicTrap(receiver, 1, 991, 859_fx);
+        PutNewMagicTrap(receiver, 3, 992, 859_fx);
+        PutNewMagicTrap(receiver, 4, 990, 292_fx);
+        std::vector<int> shown;
+        ui.SetBoxWatch([&](const platform::MessageBoxRecord&) { shown.push_back(d.DisplayCard); });
+        const int dealer = 3 - receiver;
+        BattleDamageTriggers(dealer, dealer == 1 ? 1 : 3, 1000, dealer, dealer == 1 ? 3 : 1);
+        ui.SetBoxWatch(nullptr);
+        const std::string line = receiver == 1 ? "Your card is triggered! | Effect"
+                                               : "Your opponent's card is triggered! | Effect";
+        EXPECT_EQ(TakeBoxes(), (Lines{line, line, line}));
+        EXPECT_EQ(shown, (std::vector<int>{990, 991, 992}));
+        EXPECT_EQ(LifePoints(receiver), 8000);
     }
 }
 

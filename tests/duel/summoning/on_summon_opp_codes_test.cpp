@@ -2,6 +2,10 @@
 // each code leaves on the board, and the second stages recorded with their arguments.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "board/board_access.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -417,6 +421,84 @@ TEST_F(OnSummonOppTest, ChoicesAmongThePlayersCards) {
           "Your opponent chooses this card of yours. | Effect"},
          [](T& t) { EXPECT_EQ(CountMagicTraps(kPlayer), 0); }},
     });
+}
+
+// The computer's choice among the player's monsters shows the player's own Set monster as the
+// card it is; only a Set monster of the computer's is shown by its back.
+TEST_F(OnSummonOppTest, AChoiceShowsThePlayersSetMonsterAndHidesOnlyTheComputers) {
+    constexpr int kMine = 950, kTheirs = 960;
+    const std::string kOfYours = "Your opponent chooses this card of yours. | Effect";
+    const struct {
+        const char* name;
+        std::function<void(T&)> arrange;
+        std::vector<std::string> boxes;
+        int shownAt;  // the box of the choice
+        int shown;    // the card the card window shows at it
+    } cases[] = {
+        {"378 marks the player's Set monster",
+         [](T& t) { t.Summoned(378_fx); },
+         {kActivatedFx, "Your opponent chooses this Monster. | Effect"},
+         1,
+         kMine},
+        {"780 destroys the player's Set monster",
+         [](T& t) { t.Summoned(780_fx, {}, kSummonSacrifice); },
+         {kActivatedFx, kOfYours},
+         1,
+         kMine},
+        {"967 returns the player's Set monster",
+         [](T& t) { t.Summoned(967_fx, {.p1 = 1}, kSummonReverse); },
+         {kTriggered, kOfYours},
+         1,
+         kMine},
+        {"1077 after a negated Trap destroys the player's Set monster",
+         [](T& t) {
+             t.Summoned(1077_fx, {}, kSummonOther);
+             t.d.ResponseEvent = 3;
+         },
+         {kTriggered, "Your opponent chooses this Monster of yours. | Effect"},
+         1,
+         kMine},
+        {"1299 destroys the player's Set monster",
+         [](T& t) {
+             t.Summoned(1299_fx);
+             t.d.Summoning.RowCleared1299 = 1;
+         },
+         {kTriggered, kOfYours},
+         1,
+         kMine},
+        {"1310 chooses the player's Set monster",
+         [](T& t) {
+             t.Summoned(1310_fx, {}, kSummonByEffect);
+             t.DefinePlain(952);
+             t.SetCemetery(kPlayer, {952});
+         },
+         {kTriggered, kOfYours},
+         1,
+         kMine},
+        {"780 with none of the player's destroys the computer's Set monster, shown by its back",
+         [](T& t) {
+             t.Summoned(780_fx, {}, kSummonSacrifice, 2);
+             MonsterAt(kPlayer, 1) = MonsterSlot{};
+             t.Plain(kOpponent, 1, kTheirs, 100, 100, 1);
+         },
+         {kActivatedFx, "Your opponent chooses this card. | Effect"},
+         1,
+         -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewCaseBoard();
+        Plain(kPlayer, 1, kMine, 1000, 1000, 1);
+        c.arrange(*this);
+        ui.ClearRecords();
+        std::vector<int> shown;
+        ui.SetBoxWatch([&](const platform::MessageBoxRecord&) { shown.push_back(d.DisplayCard); });
+        ui.RunCommand([&] { RunPass(); });
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        ASSERT_GT(shown.size(), static_cast<size_t>(c.shownAt));
+        EXPECT_EQ(shown[c.shownAt], c.shown);
+    }
 }
 
 // 1029 pays a piece of its hand for its ATK. The piece is found in the hand as it stands after

@@ -11,6 +11,7 @@
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
 #include "effects/play/play_effects.h"
+#include "state/duel_state.h"
 #include "support/board_fixture.h"
 
 namespace vantor::play_effects {
@@ -171,6 +172,45 @@ TEST_F(KeywordCodesTest, Code1184PutsTheNamedCardsFoundIntoTheHand) {
          [&](KeywordCodesTest& t) { named(t); },
          {"You have no legal cards in your deck. | Can't"},
          {},
+         1},
+    });
+}
+
+// A hand at its limit takes nothing: a card that stays in the deck is not told of as put into the
+// hand, nothing fetched is told as such, and the computer's deck is left as it lay.
+TEST_F(KeywordCodesTest, Code1184WithAFullHandTellsWhatMoved) {
+    const V deck{731, 741, 742, 743, 744, 745, 746, 730};
+    auto named = [&](KeywordCodesTest& t, int side, int handCards) {
+        t.card = t.Magic(720, 1184_fx, {.p1 = 730, .p2 = 731, .p3 = 732});
+        for (int n : {730, 731, 732, 740, 741, 742, 743, 744, 745, 746}) t.Monster(n, "");
+        t.SetHand(side, V(handCards, 740));
+        t.SetDeck(side, deck);
+    };
+    Run({
+        {"the player's full hand: no card moves",
+         [&](KeywordCodesTest& t) { named(t, kPlayer, kHandSize); },
+         {"You have no legal cards in your deck. | Can't"},
+         [&](KeywordCodesTest& t) {
+             EXPECT_EQ(Cards(HandPile(kPlayer)), V(kHandSize, 740));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), deck);
+         },
+         1},
+        {"the computer's full hand: no card moves and the deck is not shuffled",
+         [&](KeywordCodesTest& t) { named(t, kOpponent, kHandSize); },
+         {"Your opponent has no legal cards in his or her deck. | Can't"},
+         [&](KeywordCodesTest& t) {
+             EXPECT_EQ(Cards(HandPile(kOpponent)), V(kHandSize, 740));
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), deck);
+         }},
+        {"room for one: the first named card moves, the second stays untold",
+         [&](KeywordCodesTest& t) { named(t, kPlayer, kHandSize - 1); },
+         {"This card is put into your hand. | Effect"},
+         [&](KeywordCodesTest& t) {
+             V hand(kHandSize - 1, 740);
+             hand.push_back(730);
+             EXPECT_EQ(Cards(HandPile(kPlayer)), hand);
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{731, 741, 742, 743, 744, 745, 746}));
+         },
          1},
     });
 }

@@ -1,5 +1,6 @@
 #include "board/card_ids.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -161,7 +162,71 @@ int* PlaceOf(int id, Side& pileSide, PileKind& pileKind) {
     return d.FieldCard.Id == id ? &d.FieldCard.Id : nullptr;
 }
 
+#ifdef VANTOR_CHECK_MOVES
+// Where a copy of the card lies now, in words; "" when it lies nowhere. `id` nonzero: the copy
+// with that identity; 0: any copy that has one (a card landing with no identity waiting for it).
+// The place being landed in holds the card without an identity yet: it is no copy.
+std::string WhereCopyLies(int card, int id) {
+    const DuelState& d = Duel();
+    const auto is = [&](int c, int cid) { return c == card && cid != 0 && (id == 0 || cid == id); };
+    for (int side : {kPlayer, kOpponent}) {
+        const std::string whose = side == kPlayer ? "the player's " : "the computer's ";
+        for (PileKind kind : {PileKind::Hand, PileKind::Deck, PileKind::FusionDeck,
+                              PileKind::Cemetery, PileKind::Removed}) {
+            const PileRef pile = PileOf(side, kind);
+            for (int i = 1; i <= pile.Count(); ++i)
+                if (is(pile[i], pile.Id(i)))
+                    return whose + PileName(kind) + " at " + std::to_string(i);
+        }
+        for (int n = 1; n <= 5; ++n) {
+            if (is(MonsterAt(side, n).CardNumber, MonsterAt(side, n).Id))
+                return whose + "Monster zone " + std::to_string(n);
+            if (is(MagicTrapAt(side, n).CardNumber, MagicTrapAt(side, n).Id))
+                return whose + "Magic/Trap zone " + std::to_string(n);
+        }
+    }
+    if (is(d.FieldCard.CardNo, d.FieldCard.Id)) return "the field card zone";
+    return "";
+}
+
+bool gLandingCopiesChecked = false;
+
+// The duel was dealt from the sides' duel decks: every card copy in it came from a place, but a
+// Token or a monster called from outside the decks. A board laid out by hand may bring in a card
+// of a number that lies elsewhere as another copy.
+bool DealtFromDecks() {
+    const DuelState& d = Duel();
+    for (int i = 1; i <= 40; ++i)
+        if (d.PlayerDuelDeck[i] != 0 || d.OppDuelDeck[i] != 0) return true;
+    return false;
+}
+
+// A card lands in one place: the copy landing (the one whose identity waits for it; with none
+// waiting, any copy of the card but those called from outside the decks) must lie nowhere else as
+// it lands. Throws, naming the landing, the road and where the copy still lies.
+void ExpectTakenOut(int card, bool waited, int id, const std::string& landing,
+                    const RoadSite& site) {
+    if (card <= 0 || IsTokenCard(card) || (waited && id == 0)) return;
+    if (!waited) {
+        if (!gLandingCopiesChecked && !DealtFromDecks()) return;
+        const auto& called = Duel().MonsterEffects.CalledCards;
+        if (std::find(called.begin(), called.end(), card) != called.end()) return;
+    }
+    const std::string lies = WhereCopyLies(card, waited ? id : 0);
+    if (lies.empty()) return;
+    throw std::logic_error("card " + std::to_string(card) +
+                           (waited ? " (copy " + std::to_string(id) + ")" : "") + " landed in " +
+                           landing + " at " + RoadName(site) + " while it still lies in " + lies);
+}
+#endif
+
 }  // namespace
+
+#ifdef VANTOR_CHECK_MOVES
+void CheckLandingCopies(bool on) {
+    gLandingCopiesChecked = on;
+}
+#endif
 
 void ReleaseId(int card, int id, Side fromPile) {
     DuelState& d = Duel();
@@ -232,14 +297,18 @@ int GiveNewId(int card, Side owner) {
 
 }  // namespace
 
-int LandingId(int card, Side newOwner) {
+int LandingId(int card, Side newOwner, const RoadSite& site) {
     DuelState& d = Duel();
     Entry waiting;
-    if (TakeLatest(
-            d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
-            waiting))
-        return waiting.id;
-    return GiveNewId(card, newOwner);
+    const bool waited = TakeLatest(
+        d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
+        waiting);
+#ifdef VANTOR_CHECK_MOVES
+    ExpectTakenOut(card, waited, waiting.id, "a zone", site);
+#else
+    (void)site;
+#endif
+    return waited ? waiting.id : GiveNewId(card, newOwner);
 }
 
 Side LandingOwner(int card, Side newOwner) {
@@ -255,10 +324,15 @@ Side LandingOwner(int card, Side newOwner) {
 int PileLandingId(int card, Side side, PileKind pile, const RoadSite& site) {
     DuelState& d = Duel();
     Entry waiting;
-    if (!TakeLatest(
-            d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
-            waiting))
-        return GiveNewId(card, side);
+    const bool waited = TakeLatest(
+        d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
+        waiting);
+#ifdef VANTOR_CHECK_MOVES
+    ExpectTakenOut(
+        card, waited, waiting.id,
+        std::string(side == kPlayer ? "the player's " : "the computer's ") + PileName(pile), site);
+#endif
+    if (!waited) return GiveNewId(card, side);
     if (waiting.fromPile != 0 && waiting.fromPile != side) {
         HandOver(waiting.id, side);
     } else {

@@ -40,7 +40,18 @@ void CarryTokenAcross(int card, int id);
 void ForgetTokenId(int card);
 // The identity of the card landing now on `side`: the one it left its last place with, or a new
 // one owned by `newOwner` (a card new to the duel).
-int LandingId(int card, Side newOwner);
+//
+// Every landing, in a zone or a pile, takes its identity here: checked builds throw, naming the
+// landing and `site`, when the copy landing still lies anywhere else (its identity in a pile or a
+// zone, or, with none waiting, any copy of the card not called from outside the decks): a card is
+// taken out before it lands.
+int LandingId(int card, Side newOwner, const RoadSite& site = RoadSite::current());
+#ifdef VANTOR_CHECK_MOVES
+// A card landing with no identity waiting for it is new to the duel. In a duel dealt from the
+// duel decks checked builds throw when a copy of it lies anywhere, as they do on a board laid out
+// by hand while this is on (a test's runs of the roads, not its laying out).
+void CheckLandingCopies(bool on);
+#endif
 // The same for a landing in the side's pile: a card that left the other side's pile changes
 // hands with it, as a card new to the duel belongs to the pile's side. Checked builds throw when
 // a card that left a zone lands in a pile not its owner's, naming the card, the pile and the road.

@@ -2,6 +2,7 @@
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
@@ -22,10 +23,9 @@ using platform::vbOKOnly;
 
 namespace {
 
-// leavingId: the identity of the monster that left the zone, read before it went; a card bound
-// to a monster that has come into the zone since stays.
-void ZoneCleanUp(int side, int slot, int leavingId) {
-    ClearMonsterSlot(side, slot);
+// What goes with a monster that has left its zone: leavingId is its identity, read before it
+// went; a card bound to a monster that has come into the zone since stays.
+void AfterMonsterLeft(int side, int slot, int leavingId) {
     DestroyEquippedCards(side, slot, leavingId);
     DestroyAttachedMonsters(side, slot);
 }
@@ -117,8 +117,8 @@ void SendMonsterToCemetery(int side, int slot) {
     const MonsterSlot& m = MonsterAt(side, slot);
     if (m.CardNumber == 0) return;
     const int id = m.Id;
-    SendToCemetery(OwnerOf(side, m), m.CardNumber);
-    ZoneCleanUp(side, slot, id);
+    MoveFromZone({side, ZoneKind::Monster, slot}, {OwnerOf(side, m), Landing::Cemetery});
+    AfterMonsterLeft(side, slot, id);
 }
 
 void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
@@ -129,13 +129,11 @@ void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
     const int owner = OwnerOf(side, m);
     const CardRecord& rec = Card(card);
     const int p2 = rec.Param2, p3 = rec.Param3;
-    // Its identity goes with it to its landing; the zone stays taken until it is cleaned up, so
-    // that nothing its landing calls out comes into the zone to be cleared with it.
+    // Out of its zone before it lands: what its landing sets off finds the zone free, and a
+    // monster it brings into the zone stays.
     const int id = MonsterAt(side, slot).Id;
-    ReleaseId(card, id);
-    MonsterAt(side, slot).Id = 0;
-    if (!IsTokenCard(card)) SendToCemetery(owner, card);
-    ZoneCleanUp(side, slot, id);
+    MoveFromZone({side, ZoneKind::Monster, slot}, {owner, Landing::Cemetery});
+    AfterMonsterLeft(side, slot, id);
     switch (rec.EffectCode) {
         case 173_fx:
         case 668_fx:
@@ -185,18 +183,16 @@ void ReturnMonsterToDeck(Side side, int slot, DeckEnd end) {
     if (card == 0) return;
     const int owner = OwnerOf(side, m);
     const int id = m.Id;
-    if (IsTokenCard(card)) {
-        // A Token goes nowhere.
-    } else if (m.EffectCode == 551_fx) {
+    if (m.EffectCode == 551_fx && !IsTokenCard(card)) {
         RemoveMonsterFromGame(side, slot);
-    } else if (IsFusionMonster(card)) {
-        PutInFusionDeck(owner, card);
-    } else if (end == DeckEnd::Top) {
-        PutOnDeckTop(owner, card);
     } else {
-        PutOnDeckBottom(owner, card);
+        // A Token goes nowhere: its landing refuses it.
+        const Landing where = IsFusionMonster(card) ? Landing::FusionDeck
+                              : end == DeckEnd::Top ? Landing::DeckTop
+                                                    : Landing::DeckBottom;
+        MoveFromZone({side, ZoneKind::Monster, slot}, {owner, where});
+        AfterMonsterLeft(side, slot, id);
     }
-    ZoneCleanUp(side, slot, id);
     NameKeywordTrapTrigger(side, card);
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -206,9 +202,9 @@ void ReturnMonsterToFusionDeck(int side, int slot, int ownerSide) {
     const int card = MonsterAt(side, slot).CardNumber;
     if (card == 0) return;
     const int id = MonsterAt(side, slot).Id;
-    PutInFusionDeck(ownerSide, card);
+    MoveFromZone({side, ZoneKind::Monster, slot}, {ownerSide, Landing::FusionDeck});
     NameKeywordTrapTrigger(side, card);
-    ZoneCleanUp(side, slot, id);
+    AfterMonsterLeft(side, slot, id);
 }
 
 void SetMonsterPosition(Side side, int slot, int position, Changed changed) {
@@ -221,9 +217,8 @@ void SetMonsterPosition(Side side, int slot, int position, Changed changed) {
 
 void SendMagicTrapToCemetery(int side, int slot) {
     if (slot == kFieldCardSlot) {
-        if (Duel().FieldCard.CardNo > 0)
-            SendToCemetery(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
-        ClearMagicTrapSlot(0, kFieldCardSlot);
+        MoveFromZone({0, ZoneKind::FieldCard},
+                     {OwnerOf(FieldCardOwner(), Duel().FieldCard), Landing::Cemetery});
         RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
@@ -234,8 +229,7 @@ void SendMagicTrapToCemetery(int side, int slot) {
         const int owner = OwnerOf(side, z);
         // Out of its zone first, as in a destruction: a card that comes back from the Cemetery
         // must not be left here too.
-        ClearMagicTrapSlot(side, slot);
-        SendToCemetery(owner, card);
+        MoveFromZone({side, ZoneKind::MagicTrap, slot}, {owner, Landing::Cemetery});
         if (Card(card).EffectCode == 1184_fx) {
             Announce(card, CardTriggered(owner), "Triggered Effect");
             resolveMTEffect(owner, card, 0, 0, 0, 0);
@@ -248,27 +242,24 @@ void ReturnMagicTrapToDeckTop(int side, int slot) {
     if (!IsSide(side)) return;
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber == 0) return;
-    PutOnDeckTop(OwnerOf(side, z), z.CardNumber);
-    ClearMagicTrapSlot(side, slot);
+    MoveFromZone({side, ZoneKind::MagicTrap, slot}, {OwnerOf(side, z), Landing::DeckTop});
 }
 
 void ReturnMagicTrapToDeckBottom(int side, int slot) {
     if (slot == kFieldCardSlot) {
-        if (Duel().FieldCard.CardNo > 0)
-            PutOnDeckBottom(OwnerOf(FieldCardOwner(), Duel().FieldCard), Duel().FieldCard.CardNo);
-        ClearMagicTrapSlot(0, kFieldCardSlot);
+        MoveFromZone({0, ZoneKind::FieldCard},
+                     {OwnerOf(FieldCardOwner(), Duel().FieldCard), Landing::DeckBottom});
         RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (!IsSide(side)) return;
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber > 0) {
-        PutOnDeckBottom(OwnerOf(side, z), z.CardNumber);
         const int target = HolderTarget(z, side);
         const bool removesTarget = z.EffectCode == 573_fx;
         // The card leaves its zone first: removing its monster destroys the cards equipped to
         // it, and this card, already in the deck, must not go to the Cemetery as well.
-        ClearMagicTrapSlot(side, slot);
+        MoveFromZone({side, ZoneKind::MagicTrap, slot}, {OwnerOf(side, z), Landing::DeckBottom});
         // Only a target in the side's own zones (1-5) is removed; a target on the other side
         // (7-11) is left alone.
         if (removesTarget && target >= 1 && target <= 5 && MonsterAt(side, target).CardNumber > 0) {
@@ -287,8 +278,7 @@ void RemoveMagicTrapFromGame(int side, int slot) {
     // Removed from the game, a Magic or Trap card stays with the side whose zone held it: the
     // one landing that hands a card over to the side holding it.
     if (OwnerOf(side, z) != side) HandOver(z.Id, side);
-    AddToRemovedPile(side, z.CardNumber);
-    ClearMagicTrapSlot(side, slot);
+    MoveFromZone({side, ZoneKind::MagicTrap, slot}, {side, Landing::Removed});
 }
 
 }  // namespace vantor

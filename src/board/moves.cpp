@@ -65,28 +65,28 @@ void TakeOutAt(int side, PileKind pile, int position) {
     }
 }
 
-void Land(To to, int card) {
+void Land(To to, int card, const MoveSite& site) {
     switch (to.where) {
         case Landing::Hand:
-            AddCardToHand(to.side, card, Added::Answerable);
+            AddCardToHand(to.side, card, Added::Answerable, site);
             break;
         case Landing::HandQuietly:
-            AddCardToHand(to.side, card, Added::Quietly);
+            AddCardToHand(to.side, card, Added::Quietly, site);
             break;
         case Landing::DeckTop:
-            PutOnDeckTop(to.side, card);
+            PutOnDeckTop(to.side, card, site);
             break;
         case Landing::DeckBottom:
-            PutOnDeckBottom(to.side, card);
+            PutOnDeckBottom(to.side, card, site);
             break;
         case Landing::FusionDeck:
-            PutInFusionDeck(to.side, card);
+            PutInFusionDeck(to.side, card, site);
             break;
         case Landing::Cemetery:
-            SendToCemetery(to.side, card);
+            SendToCemetery(to.side, card, site);
             break;
         case Landing::Removed:
-            AddToRemovedPile(to.side, card);
+            AddToRemovedPile(to.side, card, site);
             break;
     }
 }
@@ -136,6 +136,41 @@ bool TakeOutNow(int card, InPile from, MoveSite site) {
     return true;
 }
 
+int MoveFromZone(InZone from, To to, MoveSite site) {
+    if (!IsSide(to.side)) return 0;
+    int card = 0;
+    switch (from.kind) {
+        case ZoneKind::Monster:
+            if (!IsSide(from.side) || from.slot < 1 || from.slot > 5) return 0;
+            card = MonsterAt(from.side, from.slot).CardNumber;
+            break;
+        case ZoneKind::MagicTrap:
+            if (!IsSide(from.side) || from.slot < 1 || from.slot > 5) return 0;
+            card = MagicTrapAt(from.side, from.slot).CardNumber;
+            break;
+        case ZoneKind::FieldCard:
+            card = Duel().FieldCard.CardNo;
+            break;
+    }
+    if (card <= 0) return 0;
+    ExpectDuelOpen("A move", card, site);
+    const MoveCheck check(card, "a move off the field", site);
+    switch (from.kind) {
+        case ZoneKind::Monster:
+            ClearMonsterSlot(from.side, from.slot);
+            break;
+        case ZoneKind::MagicTrap:
+            ClearMagicTrapSlot(from.side, from.slot);
+            break;
+        case ZoneKind::FieldCard:
+            ClearMagicTrapSlot(0, kFieldCardSlot);
+            break;
+    }
+    Land(to, card, site);
+    check.Done();
+    return card;
+}
+
 bool HasRoom(To to, int card) {
     return IsSide(to.side) && !PileOf(to.side, PileFilled(to.where, card)).Full();
 }
@@ -147,7 +182,7 @@ bool MoveCard(int card, InPile from, To to, MoveSite site) {
     ExpectDuelOpen("A move", card, site);
     const MoveCheck check(card, "a pile move", site);
     TakeOutAt(from.side, from.pile, at);
-    Land(to, card);
+    Land(to, card, site);
     check.Done();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "board/card_ids.h"
 #include "board/piles.h"
 #include "duel/turn/closed_duel.h"
+#include "state/duel_state.h"
 #include "state/held_card.h"
 #include "state/sides.h"
 
@@ -86,6 +87,22 @@ using MoveSite = RoadSite;
 // Takes the card out of `from` where it lies now, then lands it. False, and nothing moved, when
 // the card is no longer in `from` or the landing has no room.
 bool MoveCard(int card, InPile from, To to, MoveSite site = MoveSite::current());
+
+// A zone a card lies in: a Monster or Magic/Trap zone of the side (1-5), or the field card zone
+// (kFieldCardSlot, of either side).
+enum class ZoneKind : unsigned char { Monster, MagicTrap, FieldCard };
+struct InZone {
+    Side side;
+    ZoneKind kind;
+    int slot = kFieldCardSlot;
+};
+
+// The one way a card leaves a zone for a pile or a hand: it is taken out of its zone now (the zone
+// emptied, its identity waiting for its landing), and only then landed, so that nothing its
+// landing sets off (an answer to a card added to a hand, a Cemetery trigger) finds it where it
+// was. A full pile sends it on as its landing does. Answers the card moved; 0, and nothing moved,
+// for an empty zone. What else leaves with it (the cards equipped to a monster) is the caller's.
+int MoveFromZone(InZone from, To to, MoveSite site = MoveSite::current());
 
 // For a landing this file does not make (a zone): takes the card out of `from` where it lies now,
 // so the caller lands it next. False, and nothing moved, when it is no longer there.

@@ -7,6 +7,7 @@
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -438,15 +439,12 @@ void Removals(OppAttackCall& c, P point) {
 // destructions has already taken away is where that took it.
 void BanishBeatenTarget(OppAttackCall& c) {
     if (!TargetHere(c)) return;
-    const int card = Target(c).CardNumber;
     const int owner = OwnerOf(kPlayer, Target(c));
     DestroyEquippedCards(kPlayer, c.targetSlot, Target(c).Id);
     DestroyAttachedMonsters(kPlayer, c.targetSlot);
     // Held by identity: a monster those destructions brought into the zone was not beaten.
-    if (TargetHere(c)) {
-        if (!IsTokenCard(card)) AddToRemovedPile(owner, card);
-        ClearMonsterSlot(kPlayer, c.targetSlot);
-    }
+    if (TargetHere(c))
+        MoveFromZone({kPlayer, ZoneKind::Monster, c.targetSlot}, {owner, Landing::Removed});
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

@@ -5,6 +5,7 @@
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
@@ -68,10 +69,8 @@ void DestroyForOpponentsGain(OppMonsterClickCall& c) {
     if (d.PlaySource == 1) {
         CompletePendingEffect();
     } else if (played > 0) {
-        if (const int zone = PlayedZoneNow(); zone > 0) {
-            SendToCemetery(kPlayer, played);
-            ClearMagicTrapSlot(kPlayer, zone);
-        }
+        if (const int zone = PlayedZoneNow(); zone > 0)
+            MoveFromZone({kPlayer, ZoneKind::MagicTrap, zone}, {kPlayer, Landing::Cemetery});
         d.PendingEffect.ArmedCode = 0;
     }
     GainLifePoints(kOpponent, gain);

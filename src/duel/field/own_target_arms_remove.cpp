@@ -5,6 +5,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -31,10 +32,8 @@ void CompleteWithoutDestroying() {
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
         DisposeOfClickedPlay(true);
-    } else if (const int card = PlayedCard(); card > 0) {
-        const int zone = PlayedZoneNow();
-        SendToCemetery(kPlayer, card);
-        ClearMagicTrapSlot(kPlayer, zone);
+    } else if (PlayedCard() > 0) {
+        MoveFromZone({kPlayer, ZoneKind::MagicTrap, PlayedZoneNow()}, {kPlayer, Landing::Cemetery});
     }
     d.PendingEffect.ArmedCode = 0;
 }
@@ -91,20 +90,23 @@ void ReturnOwnNamed(OwnMonsterClickCall& c) {
 void RenewHandWithMonster(OwnMonsterClickCall& c) {
     DuelState& d = Duel();
     const MonsterSlot& m = Clicked(c);
-    const int card = m.CardNumber;
     const bool own = OwnerOf(kPlayer, m) == kPlayer;
+    const int id = m.Id;
     CompleteWithoutDestroying();
     int draws = d.PlayerHandCount;
+    // Out of its zone before it lands, as every card leaving the field.
+    const InZone zone{kPlayer, ZoneKind::Monster, c.slot};
     if (own) {
         const int deckBefore = d.PlayerDeckCount;
-        PutOnDeckBottom(kPlayer, card);
+        MoveFromZone(zone, {kPlayer, Landing::DeckBottom});
         // A Token goes nowhere: only a card the deck gained is drawn again.
         if (d.PlayerDeckCount > deckBefore) draws += 1;
     } else {
-        PutOnDeckBottom(kOpponent, card);
+        MoveFromZone(zone, {kOpponent, Landing::DeckBottom});
         ShuffleDeck(kOpponent);
     }
-    VacateMonsterZone(kPlayer, c.slot);
+    DestroyEquippedCards(kPlayer, c.slot, id);
+    DestroyAttachedMonsters(kPlayer, c.slot);
     while (d.PlayerHandCount > 0) {
         const int handCard = d.PlayerHand[1];
         HandPile(kPlayer).Release(1);

@@ -40,8 +40,7 @@ void FromZone(UseUp way) {
             DestroyMagicTrap(kPlayer, slot);
             break;
         case UseUp::ZoneToCemetery:
-            SendToCemetery(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber);
-            ClearMagicTrapSlot(kPlayer, slot);
+            MoveFromZone({kPlayer, ZoneKind::MagicTrap, slot}, {kPlayer, Landing::Cemetery});
             RefreshBoard(Redraw::MagicTrapZones);
             break;
         case UseUp::KeptFaceUp:

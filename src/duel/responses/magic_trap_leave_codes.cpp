@@ -7,6 +7,7 @@
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -63,6 +64,12 @@ void EmptyZone(const MagicTrapLeaveCall& c) {
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
+// The player's card leaves its zone for the top of the player's deck.
+void ToOwnDeckTop(const MagicTrapLeaveCall& c) {
+    MoveFromZone({c.side, ZoneKind::MagicTrap, c.slot}, {kPlayer, Landing::DeckTop});
+    RefreshBoard(Redraw::MagicTrapZones);
+}
+
 void ToDeckTop(MagicTrapLeaveCall& c) {
     Announce(0,
              Card(c.card).Name + SideText(c.side, " is placed on top of your deck!",
@@ -79,8 +86,7 @@ void PayForDeckTop(MagicTrapLeaveCall& c) {
         return;
     PayLifeCost(kPlayer, cost);
     Announce(0, Card(c.card).Name + " is placed on top of your deck!", "Effect");
-    PutOnDeckTop(kPlayer, c.card);
-    EmptyZone(c);
+    ToOwnDeckTop(c);
 }
 
 void BurnParam3(MagicTrapLeaveCall& c) {
@@ -143,8 +149,7 @@ void TradeMonsterForDeckTop(MagicTrapLeaveCall& c) {
     if (CountMonsters(kPlayer) < 1 || !any) return;
     if (!AskYesNo(c.card, "Would you like to activate this card's effect?")) return;
     const int chosen = ChooseOwnMonster();
-    PutOnDeckTop(kPlayer, c.card);
-    EmptyZone(c);
+    ToOwnDeckTop(c);
     DestroyMonsterByEffect(kPlayer, chosen, Cause::ByEffect);
 }
 

@@ -105,8 +105,7 @@ void ReturnMonsterToHand(int side, int slot) {
             ReturnMonsterToFusionDeck(side, slot, owner);
         } else {
             // Out of its zone before it lands: what the hand sets off finds the zone free.
-            ClearMonsterSlot(side, slot);
-            AddCardToHand(owner, card, Added::Answerable);
+            MoveFromZone({side, ZoneKind::Monster, slot}, {owner, Landing::Hand});
             vacated = true;
         }
     }
@@ -126,34 +125,31 @@ void RemoveMonsterFromGame(int side, int slot) {
     const int card = m.CardNumber;
     if (card <= 0) return;
     const int id = m.Id;
-    if (!IsTokenCard(card)) AddToRemovedPile(OwnerOf(side, m), card);
+    MoveFromZone({side, ZoneKind::Monster, slot}, {OwnerOf(side, m), Landing::Removed});
     NameKeywordTrapTrigger(side, card);
-    ClearMonsterSlot(side, slot);
     DestroyEquippedCards(side, slot, id);
     DestroyAttachedMonsters(side, slot);
 }
 
 void ReturnMagicTrapToHand(int side, int slot) {
     DuelState& d = Duel();
+    // Out of its zone before it lands: what answers the addition to the hand (a summon and the
+    // window it opens) finds the zone free, not the card still standing there to be used again.
     if (slot == kFieldCardSlot) {
         if (d.FieldCard.CardNo == 0) return;
-        const int card = d.FieldCard.CardNo;
-        AddCardToHand(FieldCardOwner(), card, Added::Answerable);
-        ClearMagicTrapSlot(0, kFieldCardSlot);
+        MoveFromZone({0, ZoneKind::FieldCard}, {FieldCardOwner(), Landing::Hand});
         return;
     }
     if (!IsSide(side) || slot < 1 || slot > 5) return;
     const MagicTrapSlot mt = MagicTrapAt(side, slot);
     const int card = mt.CardNumber;
     if (card == 0) return;
+    const HeldMagicTrap returned = HoldMagicTrap(side, slot);
     const bool wasFaceUp = mt.FaceDown == 0;
     if (mt.EffectCode == 1271_fx) DrawAndDiscardInstead(side, slot, mt);
-    if (MagicTrapAt(side, slot).CardNumber == card) {
-        AddCardToHand(OwnerOf(side, mt), card, Added::Answerable);
-        // Emptied at once: the monster it equipped may leave below and would otherwise take
-        // this card, already in the hand, to the Cemetery as well.
-        ClearMagicTrapSlot(side, slot);
-    }
+    // Gone before the monster it equipped may leave below, which would take it along.
+    if (MagicTrapZoneNow(returned) > 0)
+        MoveFromZone({side, ZoneKind::MagicTrap, slot}, {OwnerOf(side, mt), Landing::Hand});
     // Only an own zone can be decoded from the Target; a card bound across has no rule here.
     // Only the monster it was bound to: one that came into that zone since it left is spared.
     const int holder = HolderTarget(mt, side);
@@ -181,7 +177,6 @@ void ReturnMagicTrapToHand(int side, int slot) {
             OfferSummonFromHandOrDeck(side, 0, Pairs::Offer);
         }
     }
-    if (MagicTrapAt(side, slot).CardNumber == card) ClearMagicTrapSlot(side, slot);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

@@ -503,8 +503,7 @@ void MaterialZoneToCemetery(int side, int zone) {
     const int card = m.CardNumber;
     if (card == 0) return;
     const int id = m.Id;
-    if (!IsTokenCard(card)) SendToCemetery(OwnerOf(side, m), card);
-    ClearMonsterSlot(side, zone);
+    MoveFromZone({side, ZoneKind::Monster, zone}, {OwnerOf(side, m), Landing::Cemetery});
     DestroyEquippedCards(side, zone, id);
     DestroyAttachedMonsters(side, zone);
 }

@@ -142,15 +142,15 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
                        .apply =
                            [answering](int k) {
                                const int card = MagicTrapAt(answering, k).CardNumber;
+                               // The trap becomes the monster (or goes to the Cemetery when
+                               // negated): out of its zone first, emptied, not destroyed.
+                               ClearMagicTrapSlot(answering, k);
                                Duel().PendingEffect.ArmedCode = 259_fx;
                                PlaceMonster(answering, card, {.usesNormalSummon = true});
                                // A placement the other side negated leaves the copy unarmed all the
                                // same.
                                if (Duel().PendingEffect.ArmedCode == 259_fx)
                                    Duel().PendingEffect.ArmedCode = 0;
-                               // The trap became the monster (or went to the Cemetery when
-                               // negated): its zone is emptied, not destroyed.
-                               ClearMagicTrapSlot(answering, k);
                                RefreshBoard(Redraw::MagicTrapZones);
                                return true;
                            },

@@ -107,11 +107,8 @@ int TradeCollection(int side) {
     if (count <= 2) return -1;
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& c = MagicTrapAt(side, s);
-        if (FaceUp(c) && (c.EffectCode == 820_fx || c.EffectCode == 817_fx)) {
-            const int card = c.CardNumber;
-            SendToCemetery(side, card);
-            ClearMagicTrapSlot(side, s);
-        }
+        if (FaceUp(c) && (c.EffectCode == 820_fx || c.EffectCode == 817_fx))
+            MoveFromZone({side, ZoneKind::MagicTrap, s}, {side, Landing::Cemetery});
     }
     return monster;
 }

@@ -875,8 +875,8 @@ void EquipmentForMonster(MonsterCall& c) {
                             .question = [](int) { return std::string("Choose this card?"); }});
     if (slot == 0) return;
     const MagicTrapSlot& equipment = MagicTrapAt(kPlayer, slot);
-    SendToCemetery(OwnerOf(kPlayer, equipment), equipment.CardNumber);
-    ClearMagicTrapSlot(kPlayer, slot);
+    MoveFromZone({kPlayer, ZoneKind::MagicTrap, slot},
+                 {OwnerOf(kPlayer, equipment), Landing::Cemetery});
     const int target = OfferUntilAccepted(
         {.candidate = [](int z) { return Occupied(MonsterAt(kOpponent, z)); },
          .shown = [](int z) { return Shown(MonsterAt(kOpponent, z)); },

@@ -49,8 +49,9 @@ void UnionMove(int s, int t) {
     Announce(union_, "Your opponent activates this card's Union effect!", "Effect");
     Announce(MonsterAt(kOpponent, t).CardNumber, "It Equips on this Monster.", "Effect");
     const int id = MonsterAt(kOpponent, s).Id;
-    oppPlaceMTCard(union_, t);
+    // Out of its Monster zone before it lands in a Magic/Trap zone.
     ClearMonsterSlot(kOpponent, s);
+    oppPlaceMTCard(union_, t);
     DestroyEquippedCards(kOpponent, s, id);
 }
 

@@ -525,10 +525,12 @@ TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
          {},
          {"That target is not valid. | Can't"},
          {}},
+        // Out of its zone before it lands in the Cemetery: it is not there to answer its own
+        // arrival.
         {"1405 resolves from no zone",
          [](auto& t) { t.Mine(1405_fx).Counters = 2; },
          {true},
-         {kAskA, "You card's effect is triggered! | Triggered Effect"},
+         {kAskA},
          {"resolve 1 1 1405 900 0"},
          [](auto& t) {
              // The counters are handed to its resolution, and end with the play.

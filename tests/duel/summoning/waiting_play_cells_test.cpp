@@ -15,7 +15,10 @@
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_fixture.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
+#include "platform/form.h"
 
 namespace vantor::testing {
 namespace {
@@ -155,6 +158,41 @@ TEST_F(WaitingPlayCellsTest,
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectInvariantsHold();
     }
+}
+
+// A face-down monster turned up between the clicks opens the Cemetery window of its Reverse
+// effect under its own code: the 532 still waits with its count and damage, and its click pays.
+TEST_F(WaitingPlayCellsTest, AMonsterTurnedUpBetweenTwoSacrificeClicksLeavesThePlayItsCells) {
+    Board({});
+    PutMonster(
+        kPlayer, 1,
+        Define(930, {.effect = 532_fx, .p1 = 700, .name = "Ember Caller", .text1 = "Ember"}));
+    PutMonster(kPlayer, 2, Define(931, {.name = "Ember Hound"}));
+    PutMonster(kPlayer, 3, Define(932, {.effect = 452_fx, .name = "Turned"}),
+               {.position = 1, .faceDown = 1, .turnsInPlay = 1});
+    SetCemetery(kPlayer, {Define(933, {.name = "Looked"})});
+    Yes();
+    OwnMonsterClick(1);
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 532_fx);
+    bool shown = false;
+    ui.OnModal("ShowDiscardForm", [this, &shown](platform::Form& f) {
+        shown = true;
+        ui.Click(static_cast<ShowDiscardForm&>(f).CloseButton);
+    });
+    ChangePlayerMonsterMode(3);
+    ui.OnModal("ShowDiscardForm", nullptr);
+    EXPECT_TRUE(shown) << "the Reverse effect opened no window";
+    ASSERT_EQ(MonsterAt(kPlayer, 3).FaceDown, 0) << "the monster was not turned up";
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 532_fx) << "the Reverse effect took the play's code";
+    EXPECT_EQ(d.Summoning.SelectionRemaining, 1);
+    EXPECT_EQ(g.effects.PickResult1, 700);
+    TakeBoxes();
+    Yes();
+    OwnMonsterClick(2);
+    EXPECT_EQ(TakeBoxes().front(), kQuestion);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+    EXPECT_EQ(d.OppLP, 7300);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
 // A chosen Sacrifice that leaves between the clicks, with another monster coming into its zone:

@@ -74,9 +74,9 @@ void PieceSearch1024(int side) {
             Announce(0, "You have no legal cards in your deck.", "Can't");
             return;
         }
-        Duel().PendingEffect.ArmedCode = 1024_fx;
+        const OwnCodeArmed armed(1024_fx);
         ShowDeckFormModal();
-        Duel().PendingEffect.ArmedCode = 0;
+        armed.Disarm();
         return;
     }
     if (deepest == 0) {

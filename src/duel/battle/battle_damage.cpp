@@ -22,6 +22,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -201,9 +202,8 @@ void Step4(DamageCall& c) {
         const int discards = HalfToEven(drawn);
         for (int i = 0; i < discards; ++i) {
             if (HandCount(kPlayer) <= 0) continue;
-            Duel().PendingEffect.ArmedCode = 977_fx;
+            const OwnCodeArmed armed(977_fx);
             ShowDiscardFormForCost();
-            Duel().PendingEffect.ArmedCode = 0;
         }
     }
 }
@@ -220,9 +220,8 @@ void Step5(DamageCall& c) {
             c.damage = 0;
             return;
         }
-        Duel().PendingEffect.ArmedCode = 674_fx;
+        const OwnCodeArmed armed(674_fx);
         for (int i = 0; i < cost; ++i) ShowDiscardFormForCost();
-        Duel().PendingEffect.ArmedCode = 0;
         return;
     }
     if (HandCount(kOpponent) < cost || c.damage < 500) {
@@ -230,10 +229,9 @@ void Step5(DamageCall& c) {
         return;
     }
     Announce(m.CardNumber, "Your opponent activates this card's effect.", "Effect");
-    Duel().PendingEffect.ArmedCode = 674_fx;
+    const OwnCodeArmed armed(674_fx);
     int n = cost;
     OppDiscardCards(n);
-    Duel().PendingEffect.ArmedCode = 0;
 }
 
 // The receiver's field card that has gathered enough counters.

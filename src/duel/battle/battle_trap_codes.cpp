@@ -17,6 +17,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -172,7 +173,7 @@ void OppDeckSummon(int position) {
 // The player's deck summon through the deck window; false when no card of the deck can be
 // taken (or no zone is free for it), with nothing shown.
 bool PlayerDeckSummon(const BattleTrapCall& c, int side) {
-    Duel().PendingEffect.ArmedCode = 1154_fx;
+    const OwnCodeArmed armed(1154_fx);
     game().effects.PickResult2 = c.p1;
     Duel().EffectAmount = c.p2;
     const bool choice = FindFreeMonsterSlot(kPlayer) != 0 && DeckFormHasChoice();
@@ -181,7 +182,7 @@ bool PlayerDeckSummon(const BattleTrapCall& c, int side) {
         RefreshBoard(Redraw::MagicTrapZones);
         ShowDeckFormModal();
     }
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
     return choice;
 }
 
@@ -493,7 +494,7 @@ int OppDeckPositionOf(int a, int b) {
 }
 void Player1263(BattleTrapCall& c) {
     if (!c.resolve) return Ask(c, IsSet(c, kPlayer), Wording::This, 2, 9);
-    Duel().PendingEffect.ArmedCode = 1263_fx;
+    const OwnCodeArmed armed(1263_fx);
     game().effects.PickResult2 = c.p1;
     Duel().EffectAmount = c.p2;
     if (DeckFormHasChoice()) {
@@ -503,7 +504,7 @@ void Player1263(BattleTrapCall& c) {
         Announce(0, "You don't have any legal cards in your deck.", "Can't");
         ShuffleDeck(kPlayer);
     }
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
 }
 void Opp1263(BattleTrapCall& c) {
     if (!c.resolve) {
@@ -518,7 +519,7 @@ void Opp1263(BattleTrapCall& c) {
     }
     const int position = OppDeckPositionOf(c.p1, c.p2);
     if (position == 0) return;  // the answer took it from the deck
-    Duel().PendingEffect.ArmedCode = 1263_fx;
+    const OwnCodeArmed armed(1263_fx);
     const int card = DeckPile(kOpponent)[position];
     TakeOutNow(card, {kOpponent, PileKind::Deck, position});
     ShowCard(card);
@@ -531,7 +532,7 @@ void Opp1263(BattleTrapCall& c) {
     }
     ShowCard(0);
     ShuffleDeck(kOpponent);
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
 }
 
 // --- 1276: a random hand card is summoned, or else sent to the Cemetery ------------------------
@@ -559,14 +560,14 @@ void Player1276(BattleTrapCall& c) {
     if (!c.resolve)
         return Ask(c, IsSet(c, kPlayer) && SummonableInHand(kPlayer), Wording::This, 3, 9);
     if (HandCount(kPlayer) <= 0) return;
-    Duel().PendingEffect.ArmedCode = 1276_fx;
+    const OwnCodeArmed armed(1276_fx);
     const int k = game().rng.RandomInt(HandCount(kPlayer));
     const HeldCard chosen = HoldCard({kPlayer, PileKind::Hand, k});
     ShowCard(chosen.card);
     Announce(chosen.card, "Your opponent chooses this card.", "Effect");
     ShowCard(0);
     SummonChosenHandCard(chosen);
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
 }
 void Opp1276(BattleTrapCall& c) {
     if (!c.resolve) {
@@ -575,14 +576,14 @@ void Opp1276(BattleTrapCall& c) {
             false, kActivatesThis, "Card Activation", 3, 9);
     }
     if (HandCount(kOpponent) <= 0) return;
-    Duel().PendingEffect.ArmedCode = 1276_fx;
+    const OwnCodeArmed armed(1276_fx);
     const int k = game().rng.RandomInt(HandCount(kOpponent));
     const HeldCard chosen = HoldCard({kOpponent, PileKind::Hand, k});
     ShowCard(chosen.card);
     Announce(chosen.card, "This card is chosen.", "Effect");
     ShowCard(0);
     SummonChosenHandCard(chosen);
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
 }
 
 }  // namespace

@@ -192,9 +192,8 @@ void Answer542(DefenseTrapCall& c) {
 // A discard for a cost through the player's discard window, or the computer's own discards.
 void PayDiscards(const DefenseTrapCall& c, int code, int count) {
     if (IsPlayers(c)) {
-        Duel().PendingEffect.ArmedCode = code;
+        const OwnCodeArmed armed(code);
         ShowDiscardFormForCost();
-        Duel().PendingEffect.ArmedCode = 0;
     } else {
         int n = count;
         OppDiscardCards(n);

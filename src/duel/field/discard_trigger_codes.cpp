@@ -162,9 +162,8 @@ void ReturnAndBuryPlayerCards(DiscardCall& c) {
     if (!CausedByOtherSide(c)) return;
     for (int i = 1; i <= Card(c.card).Param1; ++i) {
         if (HandPile(kPlayer).Count() <= 1) continue;
-        Duel().PendingEffect.ArmedCode = 1174_fx;
+        const OwnCodeArmed armed(1174_fx);
         FormOf<frmHand>().ShowModal();
-        Duel().PendingEffect.ArmedCode = 0;
     }
 }
 

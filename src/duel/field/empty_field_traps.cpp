@@ -58,9 +58,8 @@ void PlayerCard(int zone) {
         Duel().Play.PickKeyword = keyword;
         for (int i = 0; i < std::min(legal, most); ++i) {
             if (CountMonsters(kPlayer) >= 5) continue;
-            Duel().PendingEffect.ArmedCode = 1157_fx;
+            const OwnCodeArmed armed(1157_fx);
             ShowDeckFormModal();
-            Duel().PendingEffect.ArmedCode = 0;
         }
     }
     ShuffleDeck(kPlayer);

@@ -18,6 +18,7 @@
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arms.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -111,11 +112,10 @@ void CemeteryIntoDeck(ReverseCall& c) {
             Announce(0, "You have no legal targets in your Cemetery.", "Can't");
             return;
         }
-        Duel().PendingEffect.ArmedCode = 452_fx;
+        // The window disarms as it closes; a window left some other way must not leave it armed.
+        const OwnCodeArmed armed(452_fx);
         Duel().PickerSide = kPlayer;
         ShowCemeteryPicker();
-        // The window disarms as it closes; a window left some other way must not leave it armed.
-        Duel().PendingEffect.ArmedCode = 0;
         return;
     }
     if (CemeteryCount(kOpponent) == 0) {
@@ -210,11 +210,12 @@ void PlayerSummons919(const ReverseCall& c) {
     bool any = false;
     for (int i = 1; i <= deck.Count() && !any; ++i) any = SummonableFor919(c, kPlayer, deck[i]);
     if (!any) return;
-    game().effects.PickResult2 = c.param1;
-    Duel().EffectAmount = c.param2;
-    Duel().PendingEffect.ArmedCode = 919_fx;
-    ShowDeckFormModal();
-    Duel().PendingEffect.ArmedCode = 0;
+    {
+        const OwnCodeArmed armed(919_fx);
+        game().effects.PickResult2 = c.param1;
+        Duel().EffectAmount = c.param2;
+        ShowDeckFormModal();
+    }
     ShuffleDeck(kPlayer);
 }
 

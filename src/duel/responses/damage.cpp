@@ -16,6 +16,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -174,7 +175,7 @@ bool Row1462(int s, int position, long long amount, bool unpreventable) {
     ShowCard(0);
     if (unpreventable) {
         const int companion = Duel().EffectAmount;
-        Duel().PendingEffect.ArmedCode = 1462_fx;
+        const OwnCodeArmed armed(1462_fx);
         ShowCard(companion);
         const int position = ChooseDefenseMode(s, s == kPlayer ? 0 : companion);
         const int zone = FindFreeMonsterSlot(s);
@@ -187,7 +188,7 @@ bool Row1462(int s, int position, long long amount, bool unpreventable) {
         }
         ShowCard(0);
         // Left armed, the code would hand this damage to every later placement.
-        Duel().PendingEffect.ArmedCode = 0;
+        armed.Disarm();
     } else {
         InflictDamage(OtherSide(s), fx.PickResult2, {.source = s});
     }

@@ -25,6 +25,7 @@
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 
 namespace vantor::responses {
@@ -743,12 +744,13 @@ void OppDestroysAMonster(LeaveFieldCall& c) {
 
 // --- The player's monsters: pick windows and walks through the other side's cards ----------
 
-// Shows a Cemetery picker modally under the code; the code and the side are cleared after it.
-void CemeteryPicker(int side, int code) {
+// Shows a Cemetery picker modally under the road's code; the code and the side are cleared
+// after it (the road's end arms again the code it found).
+void CemeteryPicker(const OwnCodeArmed& armed, int side) {
     Duel().PickerSide = side;
-    Duel().PendingEffect.ArmedCode = code;
+    armed.Rearm();
     ShowCemeteryPicker();
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
     Duel().PickerSide = 0;
 }
 int& PickResult1() {
@@ -770,8 +772,9 @@ void PlayerReturnsToTheirDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your Monster's effect is activated!", "Effect");
     const int n = std::min(P1(c), CemeteryPile(kOpponent).Count());
+    const OwnCodeArmed armed(449_fx);
     for (int i = 0; i < n && CemeteryPile(kOpponent).Count() > 0; ++i)
-        CemeteryPicker(kOpponent, 449_fx);
+        CemeteryPicker(armed, kOpponent);
 }
 void PlayerCemeteryToHand(LeaveFieldCall& c) {
     if (!ByBattle(c) || IsCemeteryRemovalBlocked(kPlayer, 1018_fx)) return;
@@ -787,7 +790,8 @@ void PlayerCemeteryToHand(LeaveFieldCall& c) {
     }
     if (FirstIn(CemeteryPile(kPlayer), named) == 0) return;
     Duel().Play.NameKeyword = keyword;
-    CemeteryPicker(kPlayer, 1018_fx);
+    const OwnCodeArmed armed(1018_fx);
+    CemeteryPicker(armed, kPlayer);
 }
 // A piece is removed from play in the window, then the card itself comes back from the
 // Cemetery, whether or not a piece went.
@@ -795,9 +799,10 @@ void PlayerRemovesToReturn(LeaveFieldCall& c) {
     if (!ByBattle(c) || CountInCemetery(kPlayer, P1(c)) + CountInCemetery(kPlayer, P2(c)) < 2)
         return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) return;
+    const OwnCodeArmed armed(1110_fx);
     PickResult2() = P1(c);
     Duel().EffectAmount = P2(c);
-    CemeteryPicker(kPlayer, 1110_fx);
+    CemeteryPicker(armed, kPlayer);
     const int self = LastExactInCemetery(kPlayer, c.gone.card);
     if (self == 0 || CountMonsters(kPlayer) >= 5) return;
     Summon(kPlayer, c.gone.card, AskedPosition(kPlayer, c.gone.card),
@@ -817,20 +822,21 @@ void PlayerCallsFromDeck(LeaveFieldCall& c) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
         return;
     }
-    Duel().PendingEffect.ArmedCode = 1145_fx;
+    const OwnCodeArmed armed(1145_fx);
     PickResult1() = r.Param1;
     PickResult2() = r.Param2;
     Duel().EffectAmount = r.Param3;
     ShowDeckFormModal();
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
 }
 void PlayerStrongestFromCemetery(LeaveFieldCall& c) {
     if (FirstIn(CemeteryPile(kPlayer), [](int card) { return CanSpecialSummon(kPlayer, card); }) ==
         0)
         return;
     Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
+    const OwnCodeArmed armed(1474_fx);
     PickResult2() = 0;
-    CemeteryPicker(kPlayer, 1474_fx);
+    CemeteryPicker(armed, kPlayer);
     if (PickResult2() <= 0) return;  // the window was left without a pick
     Resolve(kPlayer, kPlayer, c, PickResult2());
 }
@@ -875,7 +881,7 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
     }
     if (zone == 0 || CountMonsters(kPlayer) >= 5) return;  // the card stays in the hand
     DuelState& d = Duel();
-    d.PendingEffect.ArmedCode = 337_fx;
+    const OwnCodeArmed armed(337_fx);
     PickResult1() = 0;
     const int id = MonsterAt(kOpponent, zone).Id;
     PlaceAcross(kOpponent, zone, {.summonKind = kSummonSet});
@@ -890,7 +896,7 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
         d.PlaySource = source;
     }
     RefreshBoard(Redraw::MagicTrapZones);
-    d.PendingEffect.ArmedCode = 0;
+    armed.Disarm();
 }
 void PlayerCallsCopyFromHandOrDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;

@@ -82,11 +82,10 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             bool back = false;
             if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
-                Duel().PendingEffect.ArmedCode = 426_fx;
+                const OwnCodeArmed armed(426_fx);
                 Duel().CurrentMTSlot = z;
                 back = BringBack(kPlayer, gone.card, ChooseDefenseMode(kPlayer, 0),
                                  Back::AsNormalSummon);
-                Duel().PendingEffect.ArmedCode = 0;
                 Duel().CurrentMTSlot = 0;
             }
             DestroyHeldMagicTrap(trap);
@@ -162,10 +161,9 @@ void OppReturnTraps(const DestroyedMonster& gone) {
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
                 NoteOppZoneCard(z);
-                Duel().PendingEffect.ArmedCode = 426_fx;
+                const OwnCodeArmed armed(426_fx);
                 back = BringBack(kOpponent, gone.card, 0, Back::AsNormalSummon);
                 NoteOppZoneCard(0);
-                Duel().PendingEffect.ArmedCode = 0;
             }
             DestroyHeldMagicTrap(trap);
         }

@@ -302,7 +302,7 @@ void SweepMagicTraps(MagicTrapLeaveCall& c) {
     } else {
         Announce(c.card, "Your oponent's card's effect is triggered!", "Can't");
     }
-    Duel().PendingEffect.ArmedCode = 1250_fx;
+    const OwnCodeArmed armed(1250_fx);
     const int amount = c.zone.Param3;
     int count = 0;
     for (int side : {c.side, OtherSide(c.side)}) {
@@ -312,7 +312,7 @@ void SweepMagicTraps(MagicTrapLeaveCall& c) {
             DestroyMagicTrap(side, j);
         }
     }
-    Duel().PendingEffect.ArmedCode = 0;
+    armed.Disarm();
     InflictDamage(OtherSide(c.side), count * amount, {.source = c.side});
 }
 

@@ -15,6 +15,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -96,12 +97,11 @@ void LevelCallers() {
                       CanSpecialSummon(kPlayer, deck[i]);
             }
             if (any && CountMonsters(kPlayer) < 5) {
-                DuelState& d = Duel();
-                d.PendingEffect.ArmedCode = 736_fx;
+                const OwnCodeArmed armed(736_fx);
                 game().effects.PickResult2 = level;
                 game().effects.PickResult1 = 0;
                 ShowDeckFormModal();
-                d.PendingEffect.ArmedCode = 0;
+                armed.Disarm();
                 const int at = game().effects.PickResult1;
                 if (at > 0 && at <= deck.Count() && deck[at] > 0) {
                     // Out of the deck before it lands, so that nothing its arrival sets off

@@ -20,6 +20,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 
@@ -63,9 +64,8 @@ bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
         CheckTrapResponse(kOpponent, Card(card).Class, 0);
         if (!Duel().EffectNegated) {
             DrawCards(kPlayer, mt.Param1);
-            Duel().PendingEffect.ArmedCode = 1271_fx;
+            const OwnCodeArmed armed(1271_fx);
             for (int i = 0; i < mt.Param2; ++i) ShowDiscardFormForCost();
-            Duel().PendingEffect.ArmedCode = 0;
         }
         DestroyMagicTrap(kPlayer, slot);
         return true;

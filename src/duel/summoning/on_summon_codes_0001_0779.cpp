@@ -25,6 +25,7 @@
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/play/play_effects.h"
 #include "platform/ui.h"
 #include "state/game.h"
 
@@ -170,6 +171,8 @@ void Opp459(OnSummonCall& c) {
     PayLifeCost(kOpponent, r.Param1);
     // The number is not lowered for full zones: the summons stop once no zone is free, or no
     // eligible monster is left to draw.
+    const OwnCodeArmed armed(459_fx);
+    armed.Disarm();
     for (int n = r.Param2; n > 0; --n) {
         if (CountMonsters(kOpponent) >= 5 || count() == 0) break;
         const PileRef cemetery = CemeteryPile(kOpponent);
@@ -178,11 +181,10 @@ void Opp459(OnSummonCall& c) {
             at = RandomPosition(cemetery.Count());
         } while (!Eligible459(cemetery[at], subType));
         const int card = cemetery[at];
-        Duel().PendingEffect.ArmedCode = 459_fx;
+        armed.Rearm();
         Announce(card, "Your opponent Special Summons this Monster!", "Special Summon");
         PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, at});
     }
-    Duel().PendingEffect.ArmedCode = 0;
 }
 
 void Opp462(OnSummonCall& c) {

@@ -25,6 +25,7 @@
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 
 namespace vantor::summoning {
@@ -643,13 +644,13 @@ bool AnyCandidate(const Offer& offer) {
     return false;
 }
 
-// The Cemetery window of a side under the code, opened modally; the code is not left armed.
-void OpenCemeteryWindow(int code, int pickerSide) {
-    DuelState& d = Duel();
-    d.PendingEffect.ArmedCode = code;
-    d.PickerSide = pickerSide;
+// The Cemetery window of a side under the road's code, opened modally; the code is not left
+// armed (the road's end arms again the code it found).
+void OpenCemeteryWindow(const OwnCodeArmed& armed, int pickerSide) {
+    armed.Rearm();
+    Duel().PickerSide = pickerSide;
     ShowCemeteryPicker();
-    if (d.PendingEffect.ArmedCode == code) d.PendingEffect.ArmedCode = 0;
+    armed.Disarm();
 }
 
 std::string Zone(int zone) {
@@ -843,9 +844,10 @@ void Own960(OnSummonCall& c) {
     for (int i = 1; i <= cemetery.Count(); ++i) n += Card(cemetery[i]).SubType == subType ? 1 : 0;
     n = std::min(n, Duel().EffectAmount);
     if (n <= 0 || !AskCardEffect(c.cardNo)) return;
+    const OwnCodeArmed armed(960_fx);
     for (; n > 0; --n) {
         game().effects.PickResult2 = subType;
-        OpenCemeteryWindow(960_fx, kPlayer);
+        OpenCemeteryWindow(armed, kPlayer);
     }
 }
 
@@ -888,11 +890,12 @@ void Arm1009(OnSummonCall& c) {
 
 void Own1029(OnSummonCall& c) {
     if (c.summonKind <= 0 || FirstPieceInHand(kPlayer) == 0 || !AskCardEffect(c.cardNo)) return;
-    DuelState& d = Duel();
-    d.PendingEffect.ArmedCode = 1029_fx;
-    FormOf<frmHand>().ShowModal();
-    if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
-    d.PendingEffect.ArmedCode = 0;
+    {
+        // The window's code goes with it; a play that waited for its click gets its own back.
+        const OwnCodeArmed armed(1029_fx);
+        FormOf<frmHand>().ShowModal();
+        if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
+    }
     RefreshBoard();
 }
 
@@ -907,9 +910,11 @@ void Own1061(OnSummonCall& c) {
     int n = std::min({count, r.Param2, CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer)});
     if (!AskCardEffect(c.cardNo)) return;
     int removed = 0;
+    const OwnCodeArmed armed(1061_fx);
+    armed.Disarm();
     while (n > 0) {
         game().effects.PickResult2 = r.Param1;
-        OpenCemeteryWindow(1061_fx, kPlayer);
+        OpenCemeteryWindow(armed, kPlayer);
         --n;
         ++removed;
         if (n > 0 && !AskYesNo(0, "Would you like to remove any more cards?")) n = 0;
@@ -966,8 +971,9 @@ void Own1072(OnSummonCall& c) {
         Announce(0, "There are no legal cards in either Cemetery.", "Can't");
         return;
     }
+    const OwnCodeArmed armed(1072_fx);
     game().effects.PickResult2 = subType;
-    OpenCemeteryWindow(1072_fx, source);
+    OpenCemeteryWindow(armed, source);
     Duel().PickerSide = 0;
 }
 
@@ -982,8 +988,10 @@ void Own1077(OnSummonCall& c) {
                 any = any || (Card(cemetery[i]).Class == kClassMonster &&
                               CanSpecialSummon(kPlayer, cemetery[i]));
             if (any &&
-                AskYesNo(0, "Would you like to Special Summon a Monster from your Cemetery?"))
-                OpenCemeteryWindow(1077_fx, kPlayer);
+                AskYesNo(0, "Would you like to Special Summon a Monster from your Cemetery?")) {
+                const OwnCodeArmed armed(1077_fx);
+                OpenCemeteryWindow(armed, kPlayer);
+            }
             return;
         }
         case 2:
@@ -1075,10 +1083,9 @@ void Own1147(OnSummonCall& c) {
     if (c.summonKind != 6) return;
     Announce(Holds(c) ? New(c).CardNumber : c.cardNo, "Your Monster's Effect is triggered!",
              "Triggered Effect");
-    DuelState& d = Duel();
-    d.PendingEffect.ArmedCode = 1147_fx;
+    const OwnCodeArmed armed(1147_fx);
     FormOf<frmSelect>().ShowModal();
-    if (d.PendingEffect.ArmedCode == 1147_fx) d.PendingEffect.ArmedCode = 0;
+    armed.Disarm();
     const int mainType = game().effects.PickResult2;
     if (Holds(c)) New(c).Param2 = mainType;
     for (int side : {kOpponent, kPlayer}) {
@@ -1112,10 +1119,12 @@ void Own1205(OnSummonCall& c) {
     n = std::min(n, m.Param1);
     if (n <= 0 || !AskCardEffect(m.CardNumber)) return;
     DuelState& d = Duel();
+    const OwnCodeArmed armed(1205_fx);
+    armed.Disarm();
     game().effects.PickResult2 = cls;
     d.EffectAmount = 0;
     while (n > 0) {
-        OpenCemeteryWindow(1205_fx, kOpponent);
+        OpenCemeteryWindow(armed, kOpponent);
         --n;
         ++d.EffectAmount;
         if (n > 0 && !AskYesNo(0, "Would you like to remove any more cards?")) n = 0;
@@ -1189,9 +1198,11 @@ void Own1281(OnSummonCall& c) {
         for (int i = 1; i <= cemetery.Count(); ++i)
             n += NameContains(Card(cemetery[i]), keyword) ? 1 : 0;
         n = std::min({n, most, 5 - CountMonsters(kPlayer)});
+        const OwnCodeArmed armed(1281_fx);
+        armed.Disarm();
         for (; n > 0 && CountMonsters(kPlayer) < 5; --n) {
             Duel().Play.NameKeyword = keyword;
-            OpenCemeteryWindow(1281_fx, kPlayer);
+            OpenCemeteryWindow(armed, kPlayer);
         }
     }
     Duel().PlayerSummonKeyword = keyword;
@@ -1288,16 +1299,16 @@ void Own1406(OnSummonCall& c) {
     if (!any) return;
     Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
     DuelState& d = Duel();
+    const OwnCodeArmed armed(1406_fx);
     game().effects.PickResult2 = r.Param1;
     d.EffectAmount = r.Param2;
-    d.PendingEffect.ArmedCode = 1406_fx;
     d.PickerSide = kPlayer;
     ShowCemeteryPicker();
     // Only a pick ends the code and names a Cemetery position; a window left without one keeps
     // the level limit there, which is no position.
-    const bool picked = d.PendingEffect.ArmedCode != 1406_fx;
+    const bool picked = !armed.Unspent();
     if (picked) SecondStage(c, kPlayer, game().effects.PickResult2, 0);
-    if (d.PendingEffect.ArmedCode == 1406_fx) d.PendingEffect.ArmedCode = 0;
+    armed.Disarm();
     game().effects.PickResult2 = 0;
 }
 

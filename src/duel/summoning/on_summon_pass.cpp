@@ -14,6 +14,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -130,27 +131,29 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
     const int summoner = c.side;
     const int answering = OtherSide(summoner);
     const int slot = c.slot;
+    // The card to copy is read before the cost, and handed to the placement only under the
+    // answer's own code: a play waiting for its click keeps its picks.
+    int copied = 0;
     AnswerWithSetCards(
         answering, {
                        .code = 259_fx,
                        .fits = std::move(fits),
                        .cost = [answering](int k) { return MagicTrapAt(answering, k).Param1; },
-                       .before =
-                           [summoner, slot](int) {
-                               game().effects.PickResult1 = MonsterAt(summoner, slot).CardNumber;
-                           },
+                       .before = [summoner, slot,
+                                  &copied](int) { copied = MonsterAt(summoner, slot).CardNumber; },
                        .apply =
-                           [answering](int k) {
+                           [answering, &copied](int k) {
                                const int card = MagicTrapAt(answering, k).CardNumber;
-                               // The trap becomes the monster (or goes to the Cemetery when
-                               // negated): out of its zone first, emptied, not destroyed.
-                               ClearMagicTrapSlot(answering, k);
-                               Duel().PendingEffect.ArmedCode = 259_fx;
-                               PlaceMonster(answering, card, {.usesNormalSummon = true});
-                               // A placement the other side negated leaves the copy unarmed all the
-                               // same.
-                               if (Duel().PendingEffect.ArmedCode == 259_fx)
-                                   Duel().PendingEffect.ArmedCode = 0;
+                                // The trap becomes the monster (or goes to the Cemetery when
+                                // negated): out of its zone first, emptied, not destroyed.
+                                ClearMagicTrapSlot(answering, k);
+                                {
+                                    // A placement the other side negated leaves the copy unarmed
+                                    // all the same.
+                                    const OwnCodeArmed armed(259_fx);
+                                    game().effects.PickResult1 = copied;
+                                    PlaceMonster(answering, card, {.usesNormalSummon = true});
+                                }
                                RefreshBoard(Redraw::MagicTrapZones);
                                return true;
                            },
@@ -187,15 +190,15 @@ void AnswerWith549(const SummonPass& c) {
                                       .code = 549_fx,
                                       .apply =
                                           [answering, slot](int k) {
-                                              Duel().PendingEffect.ArmedCode = 549_fx;
+                                              // The placement reads the code and the zone but
+                                              // leaves the code armed: a later one would copy a
+                                              // zone that has changed since. A play that waited
+                                              // for its click gets both back.
+                                              const OwnCodeArmed armed(549_fx);
                                               game().effects.PickResult1 = slot;
                                               PlaceMonster(answering,
                                                            MagicTrapAt(answering, k).Param1,
                                                            {.usesNormalSummon = true});
-                                              // The placement reads the code but leaves it
-                                              // armed: a later one would copy a zone that has
-                                              // changed since.
-                                              Duel().PendingEffect.ArmedCode = 0;
                                               return false;
                                           },
                                       .announcement = kActivatesThis,

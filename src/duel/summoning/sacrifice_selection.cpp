@@ -25,10 +25,13 @@ namespace {
 
 const char* const kSacrificeQuestion = "Would you like to sacrifice the selected monsters?";
 
+// A Sacrifice is chosen as the monster in the zone, held by its copy: a command between two
+// clicks may take it away and bring another monster into its zone, which was not chosen.
 bool AlreadySelected(int slot) {
-    const auto& list = Duel().Summoning.SelectionList;
+    const auto& s = Duel().Summoning;
+    const int id = MonsterIdAt(kPlayer, slot);
     for (int i = 1; i <= 5; ++i)
-        if (list[i] == slot) return true;
+        if (s.SelectionList[i] == slot && s.SelectionIds[i] == id) return true;
     return false;
 }
 
@@ -67,9 +70,9 @@ bool Confirmed(const char* reminderTitle, const char* questionTitle) {
     return true;
 }
 
-// The Sacrifices as they were clicked, by identity: a command or an answer between the clicks,
-// or what an earlier one's going sets off, may empty a chosen one's zone or bring another monster
-// into it, which was not chosen.
+// The Sacrifices as they were chosen, held by identity: one that has left since its click, or
+// that an earlier one's going sends away, is skipped, and a monster that came into its zone
+// was not chosen.
 std::vector<HeldMonster> ChosenSacrifices() {
     std::vector<HeldMonster> chosen;
     const auto& s = Duel().Summoning;

@@ -307,9 +307,10 @@ void SummonMonster(int card, int mode) {
     // A summon that waited for its Sacrifices is given up by this one (Play Card pressed again):
     // a refusal puts it back, anything else (a summon by another road, a new wait) replaces it.
     // A card's play that waits for its click is no part of the summon: its code is put aside
-    // while the summon arms its own, and armed again once the summon is done, unless the summon
-    // waits for its own clicks or the play ended meanwhile.
-    const PlayCells waiting = d;
+    // while the summon arms its own, and armed again once the summon is done with every cell it
+    // held (its picks, its Sacrifice count and choices, which the summon's rules share), unless
+    // the summon waits for its own clicks or the play ended meanwhile.
+    const WaitingPlayCells waiting = WaitingPlayCells::Now();
     d.PendingEffect.ArmedCode = 0;
     // Held from the start: the summon rules and their windows find the card by it.
     d.Summoning.WaitingSummon = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
@@ -317,9 +318,10 @@ void SummonMonster(int card, int mode) {
         before.PutBack();
         return;
     }
-    const int put = waiting.PendingEffect.ArmedCode;
-    if (put != 0 && put != 61_fx && d.PendingEffect.ArmedCode == 0 && SamePlayUnderWay(waiting))
-        d.PendingEffect.ArmedCode = put;
+    const int put = waiting.play.PendingEffect.ArmedCode;
+    if (put != 0 && put != 61_fx && d.PendingEffect.ArmedCode == 0 &&
+        SamePlayUnderWay(waiting.play))
+        waiting.PutBack();
     // A play given up for the summon's own wait leaves its cells: nothing waits for them now.
     EndPlayUnlessArmed();
 }

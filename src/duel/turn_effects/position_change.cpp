@@ -116,7 +116,7 @@ void ChangeMode(int slot) {
 }  // namespace
 
 void ChangePlayerMonsterMode(int slot) {
-    const PlayCells kept = Duel();
+    const WaitingPlayCells kept = WaitingPlayCells::Now();
     ChangeMode(slot);
     // The answers to the monster turned up, or its own effects, may have spent the code of a
     // play that waited: it ends whole. One still waiting gets back what the flip's windows wrote

@@ -338,8 +338,9 @@ void ShowDiscardForm::Revive() {
     if (arm == nullptr) {
         ReviveChosenCard(side, position, 0);
         Unload();
-        // The pick completed the code: a card it used up leaves nothing armed.
-        d.PendingEffect.ArmedCode = 0;
+        // The pick completed the code: a card it used up leaves nothing armed. A code the
+        // revived monster armed for a click of its own waits for that click.
+        if (d.PendingEffect.ArmedCode == call.code) d.PendingEffect.ArmedCode = 0;
         return;
     }
     // The card leaves the Cemetery before the arm places it, so that nothing its summon sets off
@@ -354,7 +355,7 @@ void ShowDiscardForm::Revive() {
     d.PickerSide = 0;
     Unload();
     d.PickerMode = kPickerPlain;
-    d.PendingEffect.ArmedCode = 0;
+    if (d.PendingEffect.ArmedCode == call.code) d.PendingEffect.ArmedCode = 0;
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

@@ -36,9 +36,10 @@ const CardRecord& Rec(const PickCall& c) {
     return Card(c.card);
 }
 
-void Close(int resets) {
+// Only the window's own code goes: a monster the pick placed may have armed its own click.
+void Close(int resets, int code) {
     DuelState& d = Duel();
-    if (resets & kCode) d.PendingEffect.ArmedCode = 0;
+    if ((resets & kCode) && d.PendingEffect.ArmedCode == code) d.PendingEffect.ArmedCode = 0;
     if (resets & kSide) d.PickerSide = 0;
     FormOf<ShowDiscardForm>().Unload();
 }
@@ -54,7 +55,7 @@ void Arm(PickCall& c, std::initializer_list<Test> tests, const std::function<voi
         if (!Holds(c, t.ok, t.refusal)) return;
     if (ProbeEnds(c)) return;
     move();
-    Close(resets);
+    Close(resets, c.code);
 }
 
 void ToHand(const PickCall& c) {
@@ -343,14 +344,14 @@ void Marks180(PickCall& c) {
         MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Hand});
     }
     FormOf<ShowDiscardForm>().Hide();
-    Close(kBoth);
+    Close(kBoth, c.code);
 }
 
 void Marks184(PickCall& c) {
     if (ProbeEnds(c)) return;
     DuelState& d = Duel();
     if (d.Summoning.SelectionRemaining != 0) {
-        Close(kBoth);
+        Close(kBoth, c.code);
         ShowHandList();
         return;
     }
@@ -360,11 +361,11 @@ void Marks184(PickCall& c) {
         PlaceFrom(kPlayer, d.Summoning.WaitingSummon.card, {kPlayer, PileKind::Hand, at},
                   {.usesNormalSummon = true, .summonKind = kSummonNormal});
     FormOf<ShowDiscardForm>().Hide();
-    Close(kBoth);
+    Close(kBoth, c.code);
 }
 
 // Removes the marked cards and summons the hand monster that waited for them.
-void SummonAfterMarks(int position, int resets) {
+void SummonAfterMarks(int position, int resets, int code) {
     DuelState& d = Duel();
     for (int mark : Marks()) RemoveMarked(mark);
     // Found where the removals left it.
@@ -374,20 +375,20 @@ void SummonAfterMarks(int position, int resets) {
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
     FormOf<ShowDiscardForm>().Hide();
-    Close(resets);
+    Close(resets, code);
 }
 
 void Marks338(PickCall& c) {
     if (!Holds(c, CemeteryMarkPossible(), nullptr)) return;
     if (Duel().Summoning.SelectionRemaining > 0 || ProbeEnds(c)) return;
-    SummonAfterMarks(Duel().Summoning.SummonPosition, kBoth);
+    SummonAfterMarks(Duel().Summoning.SummonPosition, kBoth, c.code);
 }
 
 void Marks482(PickCall& c) {
     if (!Holds(c, CemeteryMarkPossible(), nullptr)) return;
     if (Duel().Summoning.SelectionRemaining > 0 || ProbeEnds(c)) return;
     PickResult1() = 0;
-    SummonAfterMarks(0, kBoth);
+    SummonAfterMarks(0, kBoth, c.code);
 }
 
 void Effect1146(PickCall& c) {

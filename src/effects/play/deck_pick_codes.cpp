@@ -47,7 +47,8 @@ void Arm(PickCall& c, std::initializer_list<Test> tests, const std::function<voi
         if (!Holds(c, t.ok, t.refusal)) return;
     if (ProbeEnds(c)) return;
     move();
-    if (clearCode) Duel().PendingEffect.ArmedCode = 0;
+    // Only the window's own code goes: a monster the move placed may have armed its own click.
+    if (clearCode && Duel().PendingEffect.ArmedCode == c.code) Duel().PendingEffect.ArmedCode = 0;
     Window().Unload();
 }
 

@@ -29,7 +29,8 @@ frmHand& Window() {
 void Arm(PickCall& c, bool ok, const std::function<void()>& move, bool clearCode = false) {
     if (!Holds(c, ok, kCantChoose) || ProbeEnds(c)) return;
     move();
-    if (clearCode) Duel().PendingEffect.ArmedCode = 0;
+    // Only the window's own code goes: a monster the move placed may have armed its own click.
+    if (clearCode && Duel().PendingEffect.ArmedCode == c.code) Duel().PendingEffect.ArmedCode = 0;
     Window().Unload();
 }
 

@@ -54,14 +54,51 @@ void DropPlay();
 // A new play starts (a monster effect, a Sacrifice's click, an own click effect armed): a play
 // that waits for its click is given up first, so the new one finds no cell of it.
 void GiveUpWaitingPlay();
+// What a play waiting for its next click holds: its own cells, and the Sacrifices it is choosing
+// on the board (their count, zones and copies), which it shares with the summon's selection.
+struct WaitingPlayCells {
+    PlayCells play;
+    int selectionRemaining = 0;
+    Array1<int, 5> selectionList{};
+    Array1<int, 5> selectionCards{};
+    Array1<int, 5> selectionIds{};
+
+    static WaitingPlayCells Now();
+    // Every cell goes back as it was held.
+    void PutBack() const;
+};
+
 // A road that is no part of the play waiting (Change Mode, a summon) is done: the play, still
 // the one `kept` held before the road with the same code, gets back every cell the road's
 // windows and picks wrote.
-void PutBackWaitingPlay(const PlayCells& kept);
+void PutBackWaitingPlay(const WaitingPlayCells& kept);
 // A response window closes: the play it interrupted (`kept`, held as it opened with a code
 // armed) was ended inside it by a play of an answer's, whose exit clears what it did not arm.
 // The interrupted play gets its cells back; the window's outcome and kind stay.
 void PutBackInterruptedPlay(const PlayCells& kept);
+
+// A road that arms its own code around a placement or a window (a trigger, an answer, a damage
+// step) is no part of a play that may be waiting for its click. Held for the road's length: it
+// arms the road's code, and at the road's end puts back the code it found with every cell of
+// that play, or clears its own when it found none. A code a later road armed for a click of its
+// own is left standing.
+class OwnCodeArmed {
+public:
+    explicit OwnCodeArmed(int code);
+    ~OwnCodeArmed() noexcept(false);
+    OwnCodeArmed(const OwnCodeArmed&) = delete;
+    OwnCodeArmed& operator=(const OwnCodeArmed&) = delete;
+    // The road's code still stands: no pick of its window spent it.
+    bool Unspent() const;
+    // Arms the road's code again for its next window, and clears it after one, while it stands.
+    void Rearm() const;
+    void Disarm() const;
+
+private:
+    int code_;
+    int uncaught_;
+    WaitingPlayCells found_;
+};
 
 // --- The checked builds' invariants of a play (play_invariants.cpp) ---------------------------
 #if VANTOR_CHECK_CELLS

@@ -1,6 +1,7 @@
 // What holds of the player's play between the steps of a duel, checked in the checked builds:
 // a play is under way only while something waits for it, and a window leaves the play it
 // interrupted as it found it. A breach throws, naming the road and the cell.
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,14 +24,15 @@ bool HeldByAPlay(const PlayCells& c) {
 
 }  // namespace
 
-void PutBackWaitingPlay(const PlayCells& kept) {
+void PutBackWaitingPlay(const WaitingPlayCells& kept) {
     DuelState& d = Duel();
-    if (!HeldByAPlay(kept) || !SamePlayUnderWay(kept) ||
-        d.PendingEffect.ArmedCode != kept.PendingEffect.ArmedCode)
+    if (!HeldByAPlay(kept.play) || !SamePlayUnderWay(kept.play) ||
+        d.PendingEffect.ArmedCode != kept.play.PendingEffect.ArmedCode)
         return;
-    // The road was no part of the play: its windows' kind and answers, and its picks, were its
-    // own. The play's click reads its card's class and its picks as they were.
-    static_cast<PlayCells&>(d) = kept;
+    // The road was no part of the play: its windows' kind and answers, its picks and the
+    // Sacrifices its rules counted were its own. The play's click reads its card's class, its
+    // picks and its choices as they were.
+    kept.PutBack();
 }
 
 void PutBackInterruptedPlay(const PlayCells& kept) {
@@ -44,6 +46,59 @@ void PutBackInterruptedPlay(const PlayCells& kept) {
     back.Effects.DescriptionText = std::move(d.Effects.DescriptionText);
     back.Effects.CardCost = d.Effects.CardCost;
     static_cast<PlayCells&>(d) = std::move(back);
+}
+
+WaitingPlayCells WaitingPlayCells::Now() {
+    const DuelState& d = Duel();
+    const SummoningState& s = d.Summoning;
+    return {static_cast<const PlayCells&>(d), s.SelectionRemaining, s.SelectionList,
+            s.SelectionCards, s.SelectionIds};
+}
+
+void WaitingPlayCells::PutBack() const {
+    DuelState& d = Duel();
+    static_cast<PlayCells&>(d) = play;
+    SummoningState& s = d.Summoning;
+    s.SelectionRemaining = selectionRemaining;
+    s.SelectionList = selectionList;
+    s.SelectionCards = selectionCards;
+    s.SelectionIds = selectionIds;
+}
+
+OwnCodeArmed::OwnCodeArmed(int code)
+    : code_(code), uncaught_(std::uncaught_exceptions()), found_(WaitingPlayCells::Now()) {
+    Duel().PendingEffect.ArmedCode = code;
+}
+
+OwnCodeArmed::~OwnCodeArmed() noexcept(false) {
+    // A duel decided on the road has reset the play: nothing is put back on it.
+    if (std::uncaught_exceptions() > uncaught_) return;
+    DuelState& d = Duel();
+    const int now = d.PendingEffect.ArmedCode;
+    // A code armed on the road for a click of its own waits for that click.
+    if (now != code_ && now != 0) return;
+    if (found_.play.PendingEffect.ArmedCode == 0) {
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    // The play found waits on with what it held; the road's outcome and the kind of its last
+    // window stay for the caller, which reads them at once.
+    WaitingPlayCells back = found_;
+    back.play.EffectNegated = d.EffectNegated;
+    back.play.ResponseEvent = d.ResponseEvent;
+    back.PutBack();
+}
+
+bool OwnCodeArmed::Unspent() const {
+    return Duel().PendingEffect.ArmedCode == code_;
+}
+
+void OwnCodeArmed::Rearm() const {
+    Duel().PendingEffect.ArmedCode = code_;
+}
+
+void OwnCodeArmed::Disarm() const {
+    if (Unspent()) Duel().PendingEffect.ArmedCode = 0;
 }
 
 #if VANTOR_CHECK_CELLS

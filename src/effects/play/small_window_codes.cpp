@@ -36,7 +36,7 @@ void Discard90(PickCall& c) {
     if (ProbeEnds(c)) return;
     MoveCard(c.card, {kOpponent, PileKind::Hand, c.position}, {kOpponent, Landing::Cemetery});
     CloseOppHand();
-    Duel().PendingEffect.ArmedCode = 0;
+    if (Duel().PendingEffect.ArmedCode == c.code) Duel().PendingEffect.ArmedCode = 0;
 }
 // Into the opponent's deck; a full deck sends the card to its Cemetery instead.
 void Shuffle174(PickCall& c) {
@@ -46,7 +46,7 @@ void Shuffle174(PickCall& c) {
         MoveCard(c.card, from, {kOpponent, Landing::Cemetery});
     ShuffleDeck(kOpponent);
     CloseOppHand();
-    Duel().PendingEffect.ArmedCode = 0;
+    if (Duel().PendingEffect.ArmedCode == c.code) Duel().PendingEffect.ArmedCode = 0;
 }
 void Seen695(PickCall& c) {
     if (ProbeEnds(c)) return;

@@ -19,6 +19,7 @@
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 namespace {
@@ -410,11 +411,13 @@ TEST_F(EndedPlayTest, APlayGivenUpForAnAttackEndsWhole) {
     }
 }
 
-// An Equipment card turned up in its zone waits for its monster, and another step spends its
-// code meanwhile: a monster turned up whose Reverse effect opens the Cemetery window, a monster
-// whose own click effect arms as it changes mode, or the attack declared before it whose damage
-// costs a discard. The waiting play ends whole, the card stays Set and can be turned up again.
-TEST_F(EndedPlayTest, APlayWhoseCodeAnotherStepSpentEndsWhole) {
+// An Equipment card turned up in its zone waits for its monster, and another step runs
+// meanwhile: a monster turned up whose Reverse effect opens the Cemetery window, or the attack
+// declared before it whose damage costs a discard, each under its own code, which it puts back:
+// the play still waits whole, and its click completes it. A monster whose own click effect arms
+// as it changes mode spends the code: the waiting play ends whole, the card stays Set and can be
+// turned up again.
+TEST_F(EndedPlayTest, AStepBetweenAPlaysClicksLeavesItWaitingOrEndsItWhole) {
     constexpr int kTurned = 363;   // the own monster that changes mode
     constexpr int kSpender = 364;  // the attacker whose damage costs a discard
     constexpr int kLooked2 = 365;  // a card of the player's Cemetery
@@ -423,6 +426,10 @@ TEST_F(EndedPlayTest, APlayWhoseCodeAnotherStepSpentEndsWhole) {
         std::function<void(EndedPlayTest&)> before;  // before the Equipment is turned up
         std::function<void(EndedPlayTest&)> step;    // while it waits
         int armedAfter;                              // the step's own code that waits after it
+        // The 13 waits on after the step; its click completes it (the Main Phase) or the play
+        // is given up (the Battle Phase, where a click on an own monster declares an attack).
+        bool keepsWaiting = false;
+        bool completes = false;
     };
     const std::vector<Row> rows = {
         {"a Reverse effect's Cemetery window",
@@ -434,7 +441,7 @@ TEST_F(EndedPlayTest, APlayWhoseCodeAnotherStepSpentEndsWhole) {
                  t.ui.Click(static_cast<ShowDiscardForm&>(f).CloseButton);
              });
          },
-         [](EndedPlayTest&) { ChangePlayerMonsterMode(2); }, 0},
+         [](EndedPlayTest&) { ChangePlayerMonsterMode(2); }, 0, true, true},
         {"a monster's own click effect armed by Change Mode",
          [](EndedPlayTest& t) {
              t.PutMonster(kPlayer, 2, t.Define(kTurned, {.effect = 86_fx, .name = "Turned"}),
@@ -460,7 +467,7 @@ TEST_F(EndedPlayTest, APlayWhoseCodeAnotherStepSpentEndsWhole) {
              OppMonsterClick(1);
              EXPECT_EQ(LifePoints(kOpponent), kStartLP - 300) << "no damage was dealt";
          },
-         0},
+         0, true, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -476,6 +483,19 @@ TEST_F(EndedPlayTest, APlayWhoseCodeAnotherStepSpentEndsWhole) {
         row.step(*this);
         ui.OnModal("ShowDiscardForm", nullptr);
         ui.OnModal("DiscardForm", nullptr);
+        if (row.keepsWaiting) {
+            ASSERT_EQ(d.PendingEffect.ArmedCode, 13_fx) << "the step took the waiting play's code";
+            EXPECT_EQ(d.PlayedZoneCard.card, played);
+            EXPECT_EQ(d.CurrentMTSlot, 3);
+            if (row.completes) {
+                OwnMonsterClick(1);
+                ExpectNoPlayUnderWay();
+                EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, played);
+                EXPECT_EQ(MagicTrapAt(kPlayer, 3).FaceDown, 0) << "the click equipped nothing";
+                continue;
+            }
+            DropPlay();
+        }
         if (row.armedAfter != 0) {
             ASSERT_EQ(d.PendingEffect.ArmedCode, row.armedAfter);
             EXPECT_EQ(d.PlayedZoneCard.card, 0) << "the step's own click holds the Equipment";

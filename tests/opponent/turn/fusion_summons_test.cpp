@@ -293,7 +293,10 @@ TEST_F(FusionSummonsTest, TheFusionCompletesOnlyWhileEveryPickedMaterialIsStillT
                             {.faceDown = 1});
              t.SetHand(kOpponent, {kCard, kA});
          },
-         {kPlays, kActivate162},
+         {kPlays, kActivate162,
+          "Your opponent activates this Monster's effect! | Effect Activation",
+          "Your opponent discards this card. | Discard",
+          "Your opponent's card's effect is triggered! | Triggered Effect"},
          [expectNotFused](LateStepsTest& t) {
              expectNotFused(t);
              EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{});

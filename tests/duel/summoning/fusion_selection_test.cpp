@@ -493,6 +493,28 @@ TEST_F(FusionSelectionTest, RitualWithAChosenSacrificeGoneDoesNotComplete) {
     }
 }
 
+// A copy of the chosen field Sacrifice's card that came into its zone is not the Sacrifice chosen:
+// the Ritual does not complete and the copy stays.
+TEST_F(FusionSelectionTest, RitualWithAChosenSacrificeReplacedByACopyDoesNotComplete) {
+    LayRitual(29_fx, 3);
+    ArmRitual(6, 29_fx, 2);
+    Note();
+    OwnMonsterClick(2);
+    SendMonsterToCemetery(kPlayer, 2);
+    const int copyId = PutMonster(kPlayer, 2, kA).Id;
+    ui.QueueAnswer(vbYes);
+    SelectRitualSacrifices(2, 3);
+    EXPECT_EQ(
+        TakeBoxes(),
+        (std::vector<std::string>{
+            LevelsLeft(3), "Would you like to sacrifice the selected Monsters? | Confirmation"}));
+    EXPECT_EQ(SlotOf(kPlayer, kRitual), 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).Id, copyId);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{kA});
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{kRitualMagic, kRitual, kB}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
 TEST_F(FusionSelectionTest, RitualRefusesASixthSacrificeAndDeclineMovesNothing) {
     DefineCards();
     Fresh({kRitualMagic, kRitual, kSub3});

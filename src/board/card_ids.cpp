@@ -523,7 +523,18 @@ HeldMagicTrap HoldMagicTrap(Side side, int slot) {
     return {side, slot, z.CardNumber, z.Id};
 }
 
+HeldMagicTrap HoldFieldCard() {
+    FieldCardSlot& f = Duel().FieldCard;
+    if (f.CardNo <= 0) return {};
+    if (f.Id == 0) f.Id = NewCardId(FieldCardOwner());
+    return {FieldCardOwner(), kFieldCardSlot, f.CardNo, f.Id};
+}
+
 int MagicTrapZoneNow(const HeldMagicTrap& held) {
+    if (held.slot == kFieldCardSlot && held.id != 0) {
+        const FieldCardSlot& f = Duel().FieldCard;
+        return f.CardNo > 0 && f.Id == held.id ? kFieldCardSlot : 0;
+    }
     if (!IsSide(held.side) || held.slot < 1 || held.slot > 5 || held.id == 0) return 0;
     const MagicTrapSlot& z = MagicTrapAt(held.side, held.slot);
     return z.CardNumber > 0 && z.Id == held.id ? held.slot : 0;

@@ -137,7 +137,10 @@ HeldMonster HoldMonster(Side side, int slot);
 
 // Holds the card in the Magic/Trap zone now; nothing held (card 0) for an empty zone.
 HeldMagicTrap HoldMagicTrap(Side side, int slot);
-// The held card's zone now (a card does not move between zones); 0 when it has left it.
+// Holds the Field card in play now (slot kFieldCardSlot); nothing held (card 0) when none is.
+HeldMagicTrap HoldFieldCard();
+// The held card's zone now (a card does not move between zones); 0 when it has left it. A held
+// Field card answers kFieldCardSlot while it is still the one in play.
 int MagicTrapZoneNow(const HeldMagicTrap& held);
 // Turns the held card face up while it still stands in its zone; false once it has left (a
 // card that came into the zone since is left as it lies).

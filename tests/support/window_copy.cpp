@@ -71,4 +71,17 @@ void CopyAtBox(BoardTest& test, int side, int zone, std::string needle, bool sam
     });
 }
 
+void ReplaceByCopyAtBox(BoardTest& test, int side, int zone, std::string needle) {
+    test.ui.SetBoxWatch([&test, side, zone, needle = std::move(needle),
+                         done = false](const platform::MessageBoxRecord& box) mutable {
+        if (done || box.Text.find(needle) == std::string::npos) return;
+        done = true;
+        const int card = MonsterAt(side, zone).CardNumber;
+        if (card <= 0) return;
+        SendMonsterToCemetery(side, zone);
+        test.PutMonster(side, zone, card);
+        IdentifyCards();
+    });
+}
+
 }  // namespace vantor::testing

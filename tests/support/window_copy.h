@@ -27,4 +27,9 @@ CopiesMade StopCopying();
 // copy of its card: at the same position, or in attack position as a copy comes in.
 void CopyAtBox(BoardTest& test, int side, int zone, std::string needle, bool samePosition = true);
 
+// At the first box whose text has `needle`, the monster in `zone` of `side` is sent to the
+// Cemetery and another copy of its card comes into the zone (one card made); an empty zone is left
+// as it is. Stop it with test.ui.SetBoxWatch(nullptr).
+void ReplaceByCopyAtBox(BoardTest& test, int side, int zone, std::string needle);
+
 }  // namespace vantor::testing

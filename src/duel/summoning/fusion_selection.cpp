@@ -330,9 +330,10 @@ void Summon(Kind kind, int code) {
     const int pick = WhereNow(held);
     const int summoned = pick > 0 ? held.card : 0;
     const Chosen chosen = ChosenEntries();
-    // A Ritual's Levels were counted from its Sacrifices: with one of them gone they would go
-    // unpaid, so the Ritual does not complete, as when its monster is gone.
-    if (summoned == 0 || (kind == Kind::Ritual && !AllChosenThere())) {
+    // The chosen cards are the summon's price (a Fusion's materials, a Ritual's Levels): with one
+    // of them gone it would go unpaid, so the summon does not complete, as when its monster is
+    // gone.
+    if (summoned == 0 || !AllChosenThere()) {
         EndSelection(code);
         return;
     }
@@ -346,10 +347,15 @@ void Summon(Kind kind, int code) {
 
     if (!fromHand) TakeOutNow(summoned, {kPlayer, PileKind::FusionDeck, pick});
     long long atk = 0, def = 0;
+    // What a chosen card set off as it left may have taken another before it was paid.
+    bool unpaid = false;
     if (kind == Kind::Remove || kind == Kind::Return) {
         // Each goes only while its zone still holds the card chosen there.
         for (const InZone& z : chosen.magicTraps) {
-            if (!z.Holds(MagicTrapAt(kPlayer, z.slot))) continue;
+            if (!z.Holds(MagicTrapAt(kPlayer, z.slot))) {
+                unpaid = true;
+                continue;
+            }
             if (kind == Kind::Remove) {
                 RemoveMagicTrapFromGame(kPlayer, z.slot);
             } else {
@@ -357,7 +363,10 @@ void Summon(Kind kind, int code) {
             }
         }
         for (const InZone& z : chosen.zones) {
-            if (!z.Holds(MonsterAt(kPlayer, z.slot))) continue;
+            if (!z.Holds(MonsterAt(kPlayer, z.slot))) {
+                unpaid = true;
+                continue;
+            }
             if (kind == Kind::Remove) {
                 RemoveMonsterFromGame(kPlayer, z.slot);
             } else {
@@ -375,7 +384,10 @@ void Summon(Kind kind, int code) {
             if (e >= 1 && e <= 5) {
                 const MonsterSlot& m = MonsterAt(kPlayer, e);
                 // Gone, or another (even a copy of the same card) came.
-                if (m.CardNumber != s.SelectionCards[i] || m.Id != s.SelectionIds[i]) continue;
+                if (m.CardNumber != s.SelectionCards[i] || m.Id != s.SelectionIds[i]) {
+                    unpaid = true;
+                    continue;
+                }
                 if (totals && Occupied(m)) {
                     atk += m.BaseAttack;
                     def += m.BaseDefense;
@@ -383,7 +395,10 @@ void Summon(Kind kind, int code) {
                 MaterialZoneToCemetery(kPlayer, e);
             } else if (e > 100 && nextHand < handCards.size()) {
                 const int card = handCards[nextHand++];
-                if (card == 0) continue;
+                if (card == 0) {
+                    unpaid = true;
+                    continue;
+                }
                 if (totals) {
                     atk += Card(card).Attack;
                     def += Card(card).Defense;
@@ -396,10 +411,11 @@ void Summon(Kind kind, int code) {
     s.SacrificeDefSum = Clamp16(def);
     RefreshBoard(Redraw::MagicTrapZones);
 
-    if (FindFreeMonsterSlot(kPlayer) == 0) {
+    if (unpaid || FindFreeMonsterSlot(kPlayer) == 0) {
         // What a material set off in the Cemetery (a 1206 calling its monsters) took the last
-        // zone: the monster goes back where it came from rather than out of the duel.
-        Announce(0, "There is no free Monster Zone for that Monster.", "Can't");
+        // zone, or a chosen card it took went unpaid: the monster goes back where it came from
+        // rather than out of the duel.
+        if (!unpaid) Announce(0, "There is no free Monster Zone for that Monster.", "Can't");
         if (fromHand) {
             AddCardToHand(kPlayer, summoned, Added::Quietly);
         } else {

@@ -1182,18 +1182,18 @@ void DestroyOneCard(MonsterCall& c) {
         }
     }
     if (slot == 0) return;
-    // The monster chosen is held: the resolution's window may take it away and bring another into
-    // its zone, which nobody chose.
-    ResolveMonsterEffect(
-        c.side, SourceCard(c),
-        {.targetSide = other,
-         .sourceSlot = SourceOnField(c) ? c.position : 0,
-         .choice1 = kind,
-         .choice2 = slot,
-         .chosen = kind == 1 ? HoldMonster(other, slot) : HeldMonster{},
-         .chosenCard =
-             kind == 2 && slot != kFieldCardSlot ? HoldMagicTrap(other, slot) : HeldMagicTrap{},
-         .known = Known(c)});
+    // The card chosen is held: the resolution's window may take it away and bring another into
+    // its zone (or another Field card into play), which nobody chose.
+    ResolveMonsterEffect(c.side, SourceCard(c),
+                         {.targetSide = other,
+                          .sourceSlot = SourceOnField(c) ? c.position : 0,
+                          .choice1 = kind,
+                          .choice2 = slot,
+                          .chosen = kind == 1 ? HoldMonster(other, slot) : HeldMonster{},
+                          .chosenCard = kind != 2                ? HeldMagicTrap{}
+                                        : slot == kFieldCardSlot ? HoldFieldCard()
+                                                                 : HoldMagicTrap(other, slot),
+                          .known = Known(c)});
     MarkUsedIfThere(c);
 }
 

@@ -530,7 +530,9 @@ void DestroyChosenCard(ResolveCall& c) {
         if (c.chosen.slot == c.choice2 ? c.chosen.Stands() : Occupied(MonsterAt(other, c.choice2)))
             DestroyMonster(other, c.choice2);
     } else if (c.choice2 == kFieldCardSlot) {
-        if (Duel().FieldCard.CardNo != 0) DestroyMagicTrap(other, kFieldCardSlot);
+        // The Field card chosen, only while it is still the one in play.
+        if (MagicTrapZoneNow(c.chosenCard) == kFieldCardSlot)
+            DestroyMagicTrap(other, kFieldCardSlot);
     } else if (c.chosenCard.card != 0 ? MagicTrapZoneNow(c.chosenCard) != 0
                                       : Occupied(MagicTrapAt(other, c.choice2))) {
         DestroyMagicTrap(other, c.choice2);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -33,9 +35,13 @@ struct FusionCall {
     int subType = 0;   // the Sub-Type the card asks for (1017); 0: any
     int position = 0;  // of the monster in the Fusion Deck
     int monster = 0;
+    HeldCard held;            // the monster's copy in the Fusion Deck
     Array1<int, 5> open{};    // the requirements still open; 0 once filled
-    std::vector<int> picked;  // hand position + 100, or a zone
-    std::vector<int> cards;   // the card of each pick when it was picked
+    std::vector<int> picked;  // hand position + 100, or a zone, as the materials are matched
+    // Each pick held as the copy picked: the answer to the card may take it away, move the hand,
+    // or bring another copy of its card into its zone, which nobody picked.
+    std::vector<HeldCard> inHand;      // card 0 for a field pick
+    std::vector<HeldMonster> onField;  // card 0 for a hand pick
     bool substituteUsed = false;
     int needed = 0;
 };
@@ -55,7 +61,16 @@ bool Picked(const FusionCall& c, int entry) {
 
 void Pick(FusionCall& c, int entry) {
     c.picked.push_back(entry);
-    c.cards.push_back(PickedCard(entry));
+    const bool fromHand = entry > kFromHand;
+    c.inHand.push_back(fromHand ? HoldCard({kOpponent, PileKind::Hand, entry - kFromHand})
+                                : HeldCard{});
+    c.onField.push_back(fromHand ? HeldMonster{} : HoldMonster(kOpponent, entry));
+}
+
+// The pick still stands where it was picked: a hand card anywhere in the hand, a monster in its
+// zone.
+bool StillThere(const FusionCall& c, size_t k) {
+    return c.inHand[k].card != 0 ? WhereNow(c.inHand[k]) != 0 : c.onField[k].Stands();
 }
 
 // No more than five materials are ever picked.
@@ -81,6 +96,7 @@ bool Step2ChooseMonster(FusionCall& c) {
             continue;
         c.position = i;
         c.monster = entry;
+        c.held = HoldCard({kOpponent, PileKind::FusionDeck, i});
         return true;
     }
     return false;
@@ -146,24 +162,17 @@ bool RoomForMonster(const FusionCall& c) {
     return std::any_of(c.picked.begin(), c.picked.end(), [](int e) { return e < kFromHand; });
 }
 
-// Sends the card from the computer's hand to the Cemetery wherever it is now (the first copy
-// when it is not at near); false when it is gone.
-bool HandToCemetery(int card, int near) {
-    DuelState& d = Duel();
-    const int at = near >= 1 && near <= d.OppHandCount && d.OppHand[near] == card
-                       ? near
-                       : FirstExactCopyInHand(kOpponent, card);
-    return at != 0 && OppHandCardToCemetery(at, card);
-}
-
-// The Fusion card is spent whether or not it is answered; false when it was negated.
+// The Fusion card is spent whether or not it is answered: the copy played, wherever the answer
+// left it in the hand (an answer that discarded it has spent it already); false when it was
+// negated.
 bool Step5PlayCard(int handSlot, int card) {
     DuelState& d = Duel();
+    const HeldCard played = HoldCard({kOpponent, PileKind::Hand, handSlot});
     d.PendingEffect.ArmedCode = Card(card).EffectCode;
     Announce(card, "Your opponent plays this card!", "Card Play");
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = d.EffectNegated != 0;
-    HandToCemetery(card, handSlot);
+    if (const int at = WhereNow(played); at != 0) OppHandCardToCemetery(at, card);
     return !negated;
 }
 
@@ -172,33 +181,53 @@ void Step6Fuse(FusionCall& c) {
     auto& s = d.Summoning;
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
+    // The materials are the Fusion's price: with one of them gone (or another copy in its zone)
+    // the monster stays in the Fusion Deck; the spent card stays spent.
+    for (size_t k = 0; k < c.picked.size(); ++k)
+        if (!StillThere(c, k)) return;
     long long atk = 0, def = 0;
+    bool unpaid = false;
     for (size_t k = 0; k < c.picked.size(); ++k) {
-        const int entry = c.picked[k], card = c.cards[k];
-        if (entry > kFromHand) {
-            if (FirstExactCopyInHand(kOpponent, card) == 0) continue;
-            Announce(card, "Your opponent fuses this card from his or her hand!", "Fuse");
-            atk += Card(card).Attack;
-            def += Card(card).Defense;
-            HandToCemetery(card, 0);
-        } else {
-            // The player's answer may have taken the monster away.
-            if (MonsterAt(kOpponent, entry).CardNumber != card) continue;
-            Announce(card, "Your opponent fuses this card from his or her Field!", "Fuse");
-            atk += Card(card).Attack;
-            def += Card(card).Defense;
-            MaterialZoneToCemetery(kOpponent, entry);
+        // What an earlier material set off as it left may have taken this one.
+        if (!StillThere(c, k)) {
+            unpaid = true;
+            continue;
         }
+        if (const HeldCard& held = c.inHand[k]; held.card != 0) {
+            const int card = held.card;
+            Announce(card, "Your opponent fuses this card from his or her hand!", "Fuse");
+            const int at = WhereNow(held);
+            if (at == 0 || !OppHandCardToCemetery(at, card)) {
+                unpaid = true;
+                continue;
+            }
+            atk += Card(card).Attack;
+            def += Card(card).Defense;
+        } else {
+            const HeldMonster& material = c.onField[k];
+            const int card = material.card;
+            Announce(card, "Your opponent fuses this card from his or her Field!", "Fuse");
+            if (!material.Stands()) {
+                unpaid = true;
+                continue;
+            }
+            atk += Card(card).Attack;
+            def += Card(card).Defense;
+            MaterialZoneToCemetery(kOpponent, material.slot);
+        }
+    }
+    if (unpaid) {
+        RefreshBoard();
+        return;
     }
     s.SacrificeAtkSum = static_cast<int>(std::clamp<long long>(atk, -32768, 32767));
     s.SacrificeDefSum = static_cast<int>(std::clamp<long long>(def, -32768, 32767));
     Announce(c.monster, "Your opponent Fusion Summons this card!", "Fusion Summon");
     if (Card(c.monster).EffectCode == 1067_fx) d.PendingEffect.ArmedCode = 1067_fx;
     // The monster stays in the Fusion Deck when nothing freed a zone for it after all.
-    const InPile fusionDeck{kOpponent, PileKind::FusionDeck, c.position};
-    if (FindFreeMonsterSlot(kOpponent) != 0 && WhereNow(fusionDeck, c.monster) != 0) {
+    if (const int at = WhereNow(c.held); FindFreeMonsterSlot(kOpponent) != 0 && at != 0) {
         const int position = ChooseDefenseMode(kOpponent, c.monster);
-        PlaceFrom(kOpponent, c.monster, fusionDeck,
+        PlaceFrom(kOpponent, c.monster, {kOpponent, PileKind::FusionDeck, at},
                   {.position = position, .summonKind = kSummonByEffect});
     }
     // The sums are this fusion's: cleared, a 369 or 1067 monster placed later in the turn by
@@ -245,20 +274,32 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
     OppPlayScope play("The computer's contact fusion");
     DuelState& d = Duel();
     const int monster = d.OppFusionDeck[position];
-    for (int s : zones) {
-        Announce(MonsterAt(kOpponent, s).CardNumber, text, "Effect");
+    const HeldCard held = HoldCard({kOpponent, PileKind::FusionDeck, position});
+    // Each material held as the monster found: what one sets off as it leaves may take another
+    // or bring a newcomer into its zone, and the monster comes only for materials all paid.
+    std::vector<HeldMonster> materials;
+    for (int s : zones) materials.push_back(HoldMonster(kOpponent, s));
+    bool unpaid = false;
+    for (const HeldMonster& material : materials) {
+        Announce(material.card, text, "Effect");
+        if (!material.Stands()) {
+            unpaid = true;
+            continue;
+        }
         if (toDeck) {
-            ReturnMonsterToDeck(kOpponent, s, DeckEnd::Top);
+            ReturnMonsterToDeck(kOpponent, material.slot, DeckEnd::Top);
         } else {
-            RemoveMonsterFromGame(kOpponent, s);
+            RemoveMonsterFromGame(kOpponent, material.slot);
         }
     }
     if (toDeck) ShuffleDeck(kOpponent);
+    if (unpaid) return;
     Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-    const InPile fusionDeck{kOpponent, PileKind::FusionDeck, position};
-    if (FindFreeMonsterSlot(kOpponent) == 0 || WhereNow(fusionDeck, monster) == 0) return;
+    const int at = WhereNow(held);
+    if (FindFreeMonsterSlot(kOpponent) == 0 || at == 0) return;
     const int placing = ChooseDefenseMode(kOpponent, monster);
-    PlaceFrom(kOpponent, monster, fusionDeck, {.position = placing, .summonKind = kSummonByEffect});
+    PlaceFrom(kOpponent, monster, {kOpponent, PileKind::FusionDeck, at},
+              {.position = placing, .summonKind = kSummonByEffect});
     NoteFxReached(FxReach::kComputerSummon, Card(monster).EffectCode);
 }
 

@@ -1,10 +1,13 @@
 // The computer's Main Phase 1, from the trade of a monster by keyword to its equip cards: the
 // summon from the deck top for half the Life Points, the monster that replaces a named one, the
 // Rituals and the summon of one of two named monsters.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -165,30 +168,49 @@ std::vector<int> RitualSacrifices(int ritualMonster, int need, int skipHandPosit
     return chosen;
 }
 
-void OfferSacrifices(const std::vector<int>& chosen) {
+// Each Sacrifice is held as the copy chosen: what a destroyed one sets off may take another, or
+// bring a newcomer into its zone, or move the hand. True when every one was paid; one that had
+// gone is not, and nothing stands in for it.
+bool OfferSacrifices(const std::vector<int>& chosen) {
     Array1<int, 5>& list = Duel().Summoning.SelectionList;
     for (int i = 1; i <= 5; ++i) list[i] = 0;
     for (std::size_t i = 0; i < chosen.size(); ++i) list[static_cast<int>(i) + 1] = chosen[i];
-    // The hand Sacrifices are named by card: each removal, and what a destroyed Sacrifice sets
-    // off, moves the cards behind it.
-    std::vector<int> cards;
-    for (int entry : chosen) cards.push_back(entry <= 5 ? 0 : OppHandAt(entry - 10));
+    std::vector<HeldMonster> onField;
+    std::vector<HeldCard> inHand;
+    for (int entry : chosen) {
+        onField.push_back(entry <= 5 ? HoldMonster(kOpponent, entry) : HeldMonster{});
+        inHand.push_back(entry <= 5 ? HeldCard{}
+                                    : HoldCard({kOpponent, PileKind::Hand, entry - 10}));
+    }
+    bool paid = true;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        const int entry = chosen[i];
-        if (entry <= 5) {
-            const int card = MonsterAt(kOpponent, entry).CardNumber;
-            Announce(card, "Your opponent sacrifices a " + Card(card).Name + "!", "Effect");
-            DestroyMonsterByEffect(kOpponent, entry, Cause::SacrificeSummon);
-        } else {
-            const int card = cards[i];
-            const int at = WhereInHandNow(entry - 10, card);
-            if (at == 0) continue;
-            Announce(card,
-                     "Your opponent sacrifices a " + Card(card).Name + " from his or her hand!",
+        if (const HeldMonster& held = onField[i]; held.card != 0) {
+            if (!held.Stands()) {
+                paid = false;
+                continue;
+            }
+            Announce(held.card, "Your opponent sacrifices a " + Card(held.card).Name + "!",
                      "Effect");
-            OppHandCardToCemetery(at, card);
+            if (!held.Stands()) {
+                paid = false;
+                continue;
+            }
+            DestroyMonsterByEffect(kOpponent, held.slot, Cause::SacrificeSummon);
+        } else {
+            const HeldCard& sacrifice = inHand[i];
+            if (sacrifice.card == 0 || WhereNow(sacrifice) == 0) {
+                paid = false;
+                continue;
+            }
+            Announce(sacrifice.card,
+                     "Your opponent sacrifices a " + Card(sacrifice.card).Name +
+                         " from his or her hand!",
+                     "Effect");
+            const int at = WhereNow(sacrifice);
+            if (at == 0 || !OppHandCardToCemetery(at, sacrifice.card)) paid = false;
         }
     }
+    return paid;
 }
 
 int LastExactCopyInHand(int card) {
@@ -223,14 +245,22 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     const int at = LastExactCopyInHand(ritualMonster);
     if (at == 0 || !RitualLevelsReached(at, need)) return false;
     if (RitualSacrifices(ritualMonster, need, p).empty()) return false;
+    // The ritual monster is the copy found now: the answer may take it from the hand.
+    const HeldCard monster = HoldCard({kOpponent, PileKind::Hand, at});
     Announce(card, "Your opponent plays this card!", "Magic Card");
     OppHandCardToCemetery(p, card);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     if (Duel().EffectNegated != 0) return true;
+    // Without its monster, or with no zone it could take once its Sacrifices have left, the
+    // Ritual does not complete, and nothing is sacrificed for it.
+    if (WhereNow(monster) == 0) return true;
     const std::vector<int> chosen = RitualSacrifices(ritualMonster, need, 0);
     if (chosen.empty()) return true;
-    OfferSacrifices(chosen);
-    const int h = LastExactCopyInHand(ritualMonster);
+    const bool freesAZone = std::any_of(chosen.begin(), chosen.end(), [](int e) { return e <= 5; });
+    if (!freesAZone && FindFreeMonsterSlot(kOpponent) == 0) return true;
+    // With a Sacrifice gone before it was paid, its Levels are owed: the monster stays in the hand.
+    if (!OfferSacrifices(chosen)) return true;
+    const int h = WhereNow(monster);
     if (h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
     TakeOutNow(ritualMonster, {kOpponent, PileKind::Hand, h});
     ritualMonster = PlaceMonster(kOpponent, ritualMonster,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
@@ -12,6 +13,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -355,6 +357,97 @@ TEST_F(FusionSelectionTest, RitualMonsterWithoutAZoneAfterItsSacrificesGoesBackT
     ExpectNoCardLost();
 }
 
+// A material chosen and then gone before the Yes (or another copy of its card come into its
+// zone) would go unpaid: the fusion does not complete and nothing moves, its monster stays in the
+// Fusion Deck, and the played card stays where it was, as after a No.
+TEST_F(FusionSelectionTest, AFusionWithAChosenMaterialGoneDoesNotComplete) {
+    enum class Gone { FieldLeft, FieldCopied, HandLeft, MagicTrapLeft };
+    const struct {
+        const char* name;
+        int code;
+        Gone gone;
+    } cases[] = {
+        {"5: the field material left its zone", 5_fx, Gone::FieldLeft},
+        {"5: a copy of the field material came into its zone", 5_fx, Gone::FieldCopied},
+        {"5: the hand material left the hand", 5_fx, Gone::HandLeft},
+        {"949: the Magic/Trap material left its zone", 949_fx, Gone::MagicTrapLeft},
+        {"1550: a copy of the field material came into its zone", 1550_fx, Gone::FieldCopied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        const bool contact = c.code != 5_fx;
+        Fresh(contact ? std::vector<int>{} : std::vector<int>{kMagic, kB});
+        PutMonster(kPlayer, 1, kA);
+        PutMagicTrap(kPlayer, 4, kMagic);
+        ArmFusion(kFusion, {kA, contact ? kMagic : kB}, c.code);
+        Note();
+        // The first choice, then it goes; the second choice completes the count.
+        if (c.gone == Gone::HandLeft) {
+            SelectFusionMaterials(2, 2);
+            MoveCard(kB, {kPlayer, PileKind::Hand, 2}, {kPlayer, Landing::Cemetery});
+        } else if (c.gone == Gone::MagicTrapLeft) {
+            OwnMagicTrapClick(4);
+            DestroyMagicTrap(kPlayer, 4);
+        } else {
+            OwnMonsterClick(1);
+            SendMonsterToCemetery(kPlayer, 1);
+            if (c.gone == Gone::FieldCopied) PutMonster(kPlayer, 1, kA);
+        }
+        ui.QueueAnswer(vbYes);
+        if (c.gone == Gone::HandLeft || c.gone == Gone::MagicTrapLeft) {
+            OwnMonsterClick(1);
+        } else if (contact) {
+            OwnMagicTrapClick(4);
+        } else {
+            SelectFusionMaterials(2, 2);
+        }
+        const std::string question =
+            c.code == 5_fx     ? kFuseQuestion
+            : c.code == 949_fx ? "Would you like to remove the selected Monsters? | Confirmation"
+                               : "Would you like to return the selected Monsters? | Confirmation";
+        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{FusionLeft(1), question}));
+        EXPECT_EQ(SlotOf(kPlayer, kFusion), 0);
+        EXPECT_EQ(Cards(FusionPile(kPlayer)), (std::vector<int>{kPicky, kFusion}));
+        // What was still there stays where it was.
+        const bool fieldStays = c.gone != Gone::FieldLeft;
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, fieldStays ? kA : 0);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, c.gone == Gone::MagicTrapLeft ? 0 : kMagic);
+        const std::vector<int> hand = contact                    ? std::vector<int>{}
+                                      : c.gone == Gone::HandLeft ? std::vector<int>{kMagic}
+                                                                 : std::vector<int>{kMagic, kB};
+        EXPECT_EQ(Cards(HandPile(kPlayer)), hand);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
+}
+
+// A material paid first sets off what takes a later one (here its Cemetery trigger's box, where
+// another copy comes into the later material's zone): that one goes unpaid, so the monster goes
+// back to the Fusion Deck; what was paid stays paid and the played card is spent.
+TEST_F(FusionSelectionTest, AFusionWhoseLaterMaterialGoesWhileItPaysSummonsNothing) {
+    DefineCards();
+    g.cards[kB].EffectCode = 1272_fx;  // its landing in the Cemetery shows a box
+    Fresh({kMagic, kB});
+    PutMonster(kPlayer, 3, kA);
+    ArmFusion(kFusion, {kB, kA});
+    Note();
+    SelectFusionMaterials(2, 2);
+    testing::ReplaceByCopyAtBox(*this, kPlayer, 3, "triggered");
+    ui.QueueAnswer(vbYes);
+    OwnMonsterClick(3);
+    ui.SetBoxWatch(nullptr);
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1], kFuseQuestion);
+    EXPECT_NE(boxes[2].find("triggered"), std::string::npos) << boxes[2];
+    EXPECT_EQ(SlotOf(kPlayer, kFusion), 0);
+    EXPECT_EQ(Cards(FusionPile(kPlayer)), (std::vector<int>{kPicky, kFusion}));
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, kA);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{});
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kB, kA, kMagic}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
 // A Sacrifice chosen and then gone before the Yes would leave its Levels unpaid: the Ritual does
 // not complete and nothing moves, whichever pile its monster comes from.
 TEST_F(FusionSelectionTest, RitualWithAChosenSacrificeGoneDoesNotComplete) {
@@ -398,6 +491,28 @@ TEST_F(FusionSelectionTest, RitualWithAChosenSacrificeGoneDoesNotComplete) {
         EXPECT_EQ(Cards(FusionPile(kPlayer)), fusionAfter);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     }
+}
+
+// A copy of the chosen field Sacrifice's card that came into its zone is not the Sacrifice chosen:
+// the Ritual does not complete and the copy stays.
+TEST_F(FusionSelectionTest, RitualWithAChosenSacrificeReplacedByACopyDoesNotComplete) {
+    LayRitual(29_fx, 3);
+    ArmRitual(6, 29_fx, 2);
+    Note();
+    OwnMonsterClick(2);
+    SendMonsterToCemetery(kPlayer, 2);
+    const int copyId = PutMonster(kPlayer, 2, kA).Id;
+    ui.QueueAnswer(vbYes);
+    SelectRitualSacrifices(2, 3);
+    EXPECT_EQ(
+        TakeBoxes(),
+        (std::vector<std::string>{
+            LevelsLeft(3), "Would you like to sacrifice the selected Monsters? | Confirmation"}));
+    EXPECT_EQ(SlotOf(kPlayer, kRitual), 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).Id, copyId);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{kA});
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{kRitualMagic, kRitual, kB}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
 TEST_F(FusionSelectionTest, RitualRefusesASixthSacrificeAndDeclineMovesNothing) {

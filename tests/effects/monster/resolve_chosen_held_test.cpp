@@ -10,6 +10,7 @@
 #include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
+#include "board/zones.h"
 #include "duel/responses/responses.h"
 #include "effects/monster/monster_arm_fixture.h"
 #include "effects/monster/monster_effects.h"
@@ -386,6 +387,55 @@ TEST_F(MonsterArmTest, A1289MagicTrapCopyInTheChosenZoneIsNotDestroyed) {
         EXPECT_EQ(MagicTrapAt(other, 2).CardNumber, kChosenCard);
         EXPECT_EQ(MagicTrapAt(other, 2).Id, made.copyId);
         EXPECT_EQ(Cards(CemeteryPile(other)), std::vector<int>{kChosenCard});
+    }
+    ui.SetBoxPolicy(nullptr);
+}
+
+// At the second window, the Field card in play is destroyed and another card of the same owner
+// comes into play in its place.
+struct FieldSwap {
+    int seen = 0;
+    int newcomer = 0;
+    int newcomerId = 0;
+};
+FieldSwap gFieldSwap;
+void SwapFieldCardAtSecondWindow(int, int, int) {
+    DuelState& d = Duel();
+    if (++gFieldSwap.seen != 2 || d.FieldCard.CardNo == 0) return;
+    const int ownerFlag = d.FieldCard.Owner;
+    DestroyMagicTrap(FieldCardOwner(), kFieldCardSlot);
+    d.FieldCard.CardNo = gFieldSwap.newcomer;
+    d.FieldCard.Owner = ownerFlag;
+    IdentifyCards();
+    gFieldSwap.newcomerId = d.FieldCard.Id;
+}
+
+// 1289 destroys the Field card chosen before its resolution's window only while it is still the
+// one in play: a Field card that came into play in the window stands as it came.
+TEST_F(MonsterArmTest, A1289FieldCardThatCameIntoPlayInTheWindowIsNotDestroyed) {
+    constexpr int kChosenField = 961, kNewField = 962;
+    ui.SetBoxPolicy(
+        [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
+    for (const int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(side == kPlayer ? "the player's 1289" : "the computer's 1289");
+        ClearBoard();
+        d.PendingEffect = {};
+        const int other = OtherSide(side);
+        Monster(side, 1, 900, 1289_fx, {}, 500, 500);
+        Define(kChosenField, testing::CardDef{.cls = kClassMagic});
+        Define(kNewField, testing::CardDef{.cls = kClassMagic});
+        d.FieldCard.CardNo = kChosenField;
+        d.FieldCard.Owner = other == kPlayer ? 1 : 0;
+        IdentifyCards();
+        gFieldSwap = {.newcomer = kNewField};
+        SetResponseWindowListener(&SwapFieldCardAtSecondWindow);
+        MonsterEffect(side, 1289_fx, 1, 0, 900);
+        SetResponseWindowListener(nullptr);
+        ASSERT_NE(gFieldSwap.newcomerId, 0);
+        EXPECT_EQ(d.FieldCard.CardNo, kNewField);
+        EXPECT_EQ(d.FieldCard.Id, gFieldSwap.newcomerId);
+        EXPECT_EQ(Cards(CemeteryPile(other)), std::vector<int>{kChosenField});
+        EXPECT_EQ(MonsterAt(side, 1).EffectUsed, 1);
     }
     ui.SetBoxPolicy(nullptr);
 }

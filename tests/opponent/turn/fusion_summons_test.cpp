@@ -11,6 +11,7 @@
 #include "cards/effect_codes.h"
 #include "opponent/late_steps_fixture.h"
 #include "opponent/turn/opponent_turn.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -246,6 +247,68 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
     RunArmCases(cases, &FuseWithCardAt1);
 }
 
+// The materials are held as the copies picked when the card was played: the player's answer may
+// take one away (a hand material discarded, a field one destroyed) or bring another copy of its
+// card into its zone. The Fusion then does not complete: the card is spent, the monster stays in
+// the Fusion Deck and the materials still there stay where they are.
+TEST_F(FusionSummonsTest, TheFusionCompletesOnlyWhileEveryPickedMaterialIsStillThere) {
+    const std::string kActivate162 =
+        "You have a Card 691 placed. Would you like to activate it now? | Confirmation";
+    const auto expectNotFused = [](LateStepsTest& t) {
+        testing::StopCopying();
+        EXPECT_EQ(t.SlotOf(kOpponent, kFusion), 0);
+        EXPECT_EQ(t.Cards(FusionPile(kOpponent)), std::vector<int>{kFusion});
+        EXPECT_EQ(t.SlotOf(kOpponent, kB), 1);
+        EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+    };
+    const std::vector<Case> cases{
+        {"a copy of the field material's card came into its zone in the answer window",
+         [](LateStepsTest& t) {
+             DefineCards(t);
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.Monster(kOpponent, 1, kB);
+             t.SetHand(kOpponent, {kCard, kA});
+             testing::CopyInWindows(t, kOpponent, 1, 1);
+         },
+         {kPlays},
+         [expectNotFused](LateStepsTest& t) {
+             const int copyId = MonsterAt(kOpponent, 1).Id;
+             expectNotFused(t);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).Id, copyId);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kA});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kB, kCard}));
+         },
+         2,
+         {},
+         {},
+         {{kB, 1}}},
+        {"the player's Set 162 answers, the computer's 1033 discards the 1272 hand material",
+         [](LateStepsTest& t) {
+             DefineCards(t);
+             t.Beast(kA, 1000, 500, 0, 4, 1272_fx);
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.Monster(kOpponent, 1, kB);
+             t.Monster(kOpponent, 2, t.Beast(708, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+             t.PutMagicTrap(kPlayer, 5, t.Define(691, {.cls = kClassTrap, .effect = 162_fx}),
+                            {.faceDown = 1});
+             t.SetHand(kOpponent, {kCard, kA});
+         },
+         {kPlays, kActivate162,
+          "Your opponent activates this Monster's effect! | Effect Activation",
+          "Your opponent discards this card. | Discard",
+          "Your opponent's card's effect is triggered! | Triggered Effect"},
+         [expectNotFused](LateStepsTest& t) {
+             expectNotFused(t);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{});
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{691});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kA, kCard}));
+         },
+         2,
+         {platform::vbYes}},
+    };
+    RunArmCases(cases, &FuseWithCardAt1);
+}
+
 // 1017 fuses only a monster of its Sub-Type, weaker than the computer's Life Points, after its
 // first turn.
 TEST_F(FusionSummonsTest, TheSubTypeFusionHasItsOwnLimits) {
@@ -305,6 +368,26 @@ TEST_F(FusionSummonsTest, ContactFusionsTakeTheirMaterialsFromTheField) {
              EXPECT_EQ(t.SlotOf(kOpponent, kFusion), 1);
              EXPECT_EQ(t.d.OppFusionCount, 0);
          }},
+        {"414 whose second material was replaced by a copy as the first left: no summon",
+         [](LateStepsTest& t) {
+             DefineCards(t);
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB}, 414_fx)});
+             t.Monster(kOpponent, 2, kB);
+             t.Monster(kOpponent, 4, kA);
+             testing::ReplaceByCopyAtBox(t, kOpponent, 4, "removes this card");
+         },
+         {removes, removes},
+         [](LateStepsTest& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), std::vector<int>{kB});
+             EXPECT_EQ(t.SlotOf(kOpponent, kA), 4);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{kA});
+             EXPECT_EQ(t.Cards(FusionPile(kOpponent)), std::vector<int>{kFusion});
+         },
+         2,
+         {},
+         {},
+         {{kA, 1}}},
         {"1007 naming two cards of five is never made",
          [](LateStepsTest& t) {
              DefineCards(t);

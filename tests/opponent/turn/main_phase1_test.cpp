@@ -17,6 +17,7 @@
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -746,6 +747,72 @@ TEST_F(MainPhase1Test, TheRitualSacrificesOwnMonstersFirstThenHandCardsInOrder) 
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppHandCount, 0);
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 1764);
+         }},
+        OppMainPhase1KeywordSummons);
+}
+
+// The Sacrifices and the ritual monster are held as the copies chosen: a Sacrifice that went (or
+// gave way to another copy of its card) before it was paid leaves its Levels owed, and a ritual
+// monster that left the hand is not stood in for by another copy. The Ritual then does not
+// complete: the card is spent and the monster stays in the hand.
+TEST_F(MainPhase1Test, TheRitualCompletesOnlyWhileItsChosenCardsAreThere) {
+    const auto ritual = [](MainPhase1Test& t) {
+        t.Define(970, {.atk = 2500, .level = 8});
+        return t.Magic(950, 29_fx, {.p1 = 8, .p2 = 970});
+    };
+    const Boxes plays = {{"Your opponent plays this card!", "Magic Card"}};
+    Run({"a copy of the second field Sacrifice came into its zone as the first was sacrificed",
+         [&](MainPhase1Test& t) {
+             t.SetHand(kOpponent, {ritual(t), 970});
+             t.PutMonster(kOpponent, 1, t.Monster(901, 100));
+             t.PutMonster(kOpponent, 2, t.Monster(902, 100));
+             testing::ReplaceByCopyAtBox(t, kOpponent, 2, "sacrifices a Card 901");
+         },
+         {plays[0], {"Your opponent sacrifices a Card 901!", "Effect"}},
+         [](MainPhase1Test& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(t.hand(), std::vector<int>{970});
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 902);
+             EXPECT_EQ(CountMonsters(kOpponent), 1);
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{950, 902, 901}));
+         },
+         {{902, 1}}},
+        OppMainPhase1KeywordSummons);
+    Run({"the second hand Sacrifice left the hand as the first was sacrificed: its twin stays",
+         [&](MainPhase1Test& t) {
+             const int blank = t.Magic(990, 0);
+             t.SetHand(kOpponent,
+                       {ritual(t), t.Monster(903, 100), 970, t.Monster(904, 100), blank, 904});
+             t.ui.SetBoxWatch([&t, done = false](const platform::MessageBoxRecord& box) mutable {
+                 if (done || box.Text.find("Card 903 from") == std::string::npos) return;
+                 done = true;
+                 MoveCard(904, {kOpponent, PileKind::Hand, 3}, {kOpponent, Landing::Cemetery});
+             });
+         },
+         {plays[0], {"Your opponent sacrifices a Card 903 from his or her hand!", "Effect"}},
+         [](MainPhase1Test& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(t.hand(), (std::vector<int>{970, 990, 904}));
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{950, 904, 903}));
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"the ritual monster left the hand in the answer window: nothing is sacrificed",
+         [&](MainPhase1Test& t) {
+             t.SetHand(kOpponent, {ritual(t), 970, t.Monster(903, 100), 970});
+             t.PutMonster(kOpponent, 1, t.Monster(901, 100));
+             t.ui.SetBoxWatch([done = false](const platform::MessageBoxRecord& box) mutable {
+                 if (done || box.Text.find("plays this card") == std::string::npos) return;
+                 done = true;
+                 MoveCard(970, {kOpponent, PileKind::Hand, 4}, {kOpponent, Landing::Cemetery});
+             });
+         },
+         plays,
+         [](MainPhase1Test& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(t.hand(), (std::vector<int>{970, 903}));
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 901);
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{970, 950}));
          }},
         OppMainPhase1KeywordSummons);
 }

@@ -26,8 +26,7 @@ namespace {
 // to a monster that has come into the zone since stays.
 void ZoneCleanUp(int side, int slot, int leavingId) {
     ClearMonsterSlot(side, slot);
-    DestroyEquippedCards(side, slot, leavingId);
-    DestroyAttachedMonsters(side, slot);
+    DestroyBoundToLeaving(side, slot, leavingId);
 }
 
 void DeckSearch466(int side, int card, int subType, int maxDefense) {

@@ -440,8 +440,7 @@ void BanishBeatenTarget(OppAttackCall& c) {
     if (!TargetHere(c)) return;
     const int card = Target(c).CardNumber;
     const int owner = OwnerOf(kPlayer, Target(c));
-    DestroyEquippedCards(kPlayer, c.targetSlot, Target(c).Id);
-    DestroyAttachedMonsters(kPlayer, c.targetSlot);
+    DestroyBoundToLeaving(kPlayer, c.targetSlot, Target(c).Id);
     // Held by identity: a monster those destructions brought into the zone was not beaten.
     if (TargetHere(c)) {
         if (!IsTokenCard(card)) AddToRemovedPile(owner, card);

@@ -114,8 +114,7 @@ void ReturnMonsterToHand(int side, int slot) {
     if (vacated || MonsterAt(side, slot).CardNumber != 0) {
         if (!vacated) ClearMonsterSlot(side, slot);
         // The hand's answers may have brought a monster into the zone and equipped it.
-        DestroyEquippedCards(side, slot, id);
-        DestroyAttachedMonsters(side, slot);
+        DestroyBoundToLeaving(side, slot, id);
     }
     if (code == 899_fx) SummonCopiesBack(side, card, param1);
 }
@@ -129,8 +128,7 @@ void RemoveMonsterFromGame(int side, int slot) {
     if (!IsTokenCard(card)) AddToRemovedPile(OwnerOf(side, m), card);
     NameKeywordTrapTrigger(side, card);
     ClearMonsterSlot(side, slot);
-    DestroyEquippedCards(side, slot, id);
-    DestroyAttachedMonsters(side, slot);
+    DestroyBoundToLeaving(side, slot, id);
 }
 
 void ReturnMagicTrapToHand(int side, int slot) {

@@ -505,8 +505,7 @@ void MaterialZoneToCemetery(int side, int zone) {
     const int id = m.Id;
     if (!IsTokenCard(card)) SendToCemetery(OwnerOf(side, m), card);
     ClearMonsterSlot(side, zone);
-    DestroyEquippedCards(side, zone, id);
-    DestroyAttachedMonsters(side, zone);
+    DestroyBoundToLeaving(side, zone, id);
 }
 
 }  // namespace vantor

@@ -51,7 +51,7 @@ void UnionMove(int s, int t) {
     const int id = MonsterAt(kOpponent, s).Id;
     oppPlaceMTCard(union_, t);
     ClearMonsterSlot(kOpponent, s);
-    DestroyEquippedCards(kOpponent, s, id);
+    DestroyBoundToLeaving(kOpponent, s, id);
 }
 
 void UnionMovesByCard() {

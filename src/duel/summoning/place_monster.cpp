@@ -329,7 +329,7 @@ namespace {
 // monster that took it holds it no more.
 void ClearZoneLeftAcross(int side, int zone, int id) {
     DestroyBoundToLeaving(side, zone, id);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 5 && id != 0; ++i) {
         MonsterSlot& m = MonsterAt(side, i);
         if (!Occupied(m)) continue;
         if (m.LinkedId == id) LinkTo(m, side, 0);

@@ -474,6 +474,22 @@ int HolderTarget(const MagicTrapSlot& z, Side side) {
     return m.CardNumber > 0 && m.Id == z.TargetId ? z.Target : 0;
 }
 
+void LinkTo(MonsterSlot& m, Side side, int slot) {
+    const int id = MonsterIdAt(side, slot);
+    m.LinkedSlot = id != 0 ? slot : 0;
+    m.LinkedId = id;
+}
+
+int LinkedZone(const MonsterSlot& m, Side side) {
+    if (m.LinkedId == 0) return m.LinkedSlot;
+    return ZoneOfMonster(side, m.LinkedId);
+}
+
+bool AttachedTo(const MonsterSlot& m, int slot, int leavingId) {
+    if (m.LinkedId != 0 && leavingId != 0) return m.LinkedId == leavingId;
+    return m.LinkedSlot > 0 && m.LinkedSlot == slot;
+}
+
 MonsterSlot& HolderZone(const MagicTrapSlot& z, Side side, const std::source_location& where) {
     const int target = HolderTarget(z, side);
     if (target >= 1 && target <= 5) return MonsterAt(side, target);

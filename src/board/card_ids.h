@@ -104,6 +104,15 @@ int HolderTarget(const MagicTrapSlot& z, Side side);
 inline bool BoundTo(const MagicTrapSlot& z, Side side, int target) {
     return z.Target == target && (target == 0 || HolderTarget(z, side) == target);
 }
+// Attaches the monster to the one now in the side's zone `slot` (0: to none): by its zone and by
+// that monster's identity. Every write of a monster's link goes through here.
+void LinkTo(MonsterSlot& m, Side side, int slot);
+// The zone on `side` of the monster `m` is attached to, wherever it stands there now; 0 when it
+// is attached to none or that monster has left the side (one that came into its zone since is
+// not it). A link made before identities were known (LinkedId 0) trusts the zone.
+int LinkedZone(const MonsterSlot& m, Side side);
+// `m` is attached to the monster with this identity, which has just left zone `slot`.
+bool AttachedTo(const MonsterSlot& m, int slot, int leavingId);
 // The zone record of the monster the card in the side's Magic/Trap zone is bound to, for what
 // acts on that monster: only while it stands there. Once it has left (or the card is bound to
 // nothing), an empty record read and written to nowhere, never the zone a newcomer may hold.

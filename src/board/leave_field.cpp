@@ -26,8 +26,7 @@ namespace {
 // What goes with a monster that has left its zone: leavingId is its identity, read before it
 // went; a card bound to a monster that has come into the zone since stays.
 void AfterMonsterLeft(int side, int slot, int leavingId) {
-    DestroyEquippedCards(side, slot, leavingId);
-    DestroyAttachedMonsters(side, slot);
+    DestroyBoundToLeaving(side, slot, leavingId);
 }
 
 void DeckSearch466(int side, int card, int subType, int maxDefense) {

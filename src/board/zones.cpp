@@ -45,7 +45,7 @@ void EmptyMonsterZone(MonsterSlot& m) {
     m.FaceDown = m.TurnAttackBonus = m.TurnDefenseBonus = m.TurnsInPlay = m.LockedBySlot = 0;
     m.EndTurnFate = m.SendAtEndTurn = m.MagicCounters = m.MagicCounterCapacity = 0;
     m.Counters = m.SummonKind = m.CannotAttack = m.Piercing = m.LinkedSlot = m.PartnerId = 0;
-    m.EffectArmed = m.ACounters = 0;
+    m.LinkedId = m.EffectArmed = m.ACounters = 0;
     m.TextParam1.clear();
     m.TextParam2.clear();
     m.AttackName.clear();
@@ -66,6 +66,7 @@ void CopyKeepingTurnMarks(const MonsterSlot& from, MonsterSlot& to) {
     to.CannotAttack = kept.CannotAttack;
     to.Piercing = kept.Piercing;
     to.LinkedSlot = kept.LinkedSlot;
+    to.LinkedId = kept.LinkedId;
 }
 
 int CountFilled(const Array1<int, 20>& list) {

@@ -85,6 +85,7 @@ struct MonsterSlot {
     int CannotAttack = 0;
     int Piercing = 0;
     int LinkedSlot = 0;
+    int LinkedId = 0;   // 1300: the identity of the monster it is attached to (LinkTo)
     int PartnerId = 0;  // 526, 1105: the identity of the monster in zone Param2 it is linked to
     int EffectArmed = 0;
     int ACounters = 0;

@@ -322,6 +322,7 @@ TEST_F(BoardTest, SavedMonsterCarriesItsStateButNotItsAttackMarksAcrossSides) {
     from.CannotAttack = 1;
     from.Piercing = 1;
     from.LinkedSlot = 3;
+    from.LinkedId = 77;
     from.AttackedTarget[2] = 1;
     d.SavedMonsterSlot.Piercing = 0;
     SaveMonsterSlot(kOpponent, 4);
@@ -339,6 +340,7 @@ TEST_F(BoardTest, SavedMonsterCarriesItsStateButNotItsAttackMarksAcrossSides) {
     EXPECT_EQ(to.Position, 1);
     EXPECT_EQ(to.CannotAttack, 1);
     EXPECT_EQ(to.LinkedSlot, 0);
+    EXPECT_EQ(to.LinkedId, 0);
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ private:
 void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat,
                      uint64_t boardLoad, ZoneInputs& drawn) {
     const MonsterSlot& m = MonsterAt(side, n);
+    // The monster it is attached to, where it stands now; none once that monster has left.
+    const int linked = m.LinkedSlot > 0 ? LinkedZone(m, side) : 0;
     const ZoneInputs now{boardLoad,
                          platform::PictureLookupsGeneration(),
                          m.CardNumber,
@@ -106,8 +108,8 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
                          m.MagicCounters,
                          m.ACounters,
                          m.Counters,
-                         m.LinkedSlot,
-                         MonsterCardAt(side, m.LinkedSlot),
+                         linked,
+                         MonsterCardAt(side, linked),
                          m.Position,
                          m.CurrentAttack,
                          m.CurrentDefense};
@@ -142,11 +144,11 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
             tip += ", Current Counters: ";
             AppendNumber(tip, m.Counters);
         }
-        if (m.LinkedSlot > 0) {
+        if (linked > 0) {
             tip += ", Linked to [";
-            tip += MonsterNameAt(side, m.LinkedSlot);
+            tip += MonsterNameAt(side, linked);
             tip += "] (Slot ";
-            AppendNumber(tip, m.LinkedSlot);
+            AppendNumber(tip, linked);
             tip += ")";
         }
         ShowText(pic.ToolTipText, tip);

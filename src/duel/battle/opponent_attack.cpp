@@ -440,8 +440,7 @@ void Removals(OppAttackCall& c, P point) {
 void BanishBeatenTarget(OppAttackCall& c) {
     if (!TargetHere(c)) return;
     const int owner = OwnerOf(kPlayer, Target(c));
-    DestroyEquippedCards(kPlayer, c.targetSlot, Target(c).Id);
-    DestroyAttachedMonsters(kPlayer, c.targetSlot);
+    DestroyBoundToLeaving(kPlayer, c.targetSlot, Target(c).Id);
     // Held by identity: a monster those destructions brought into the zone was not beaten.
     if (TargetHere(c))
         MoveFromZone({kPlayer, ZoneKind::Monster, c.targetSlot}, {owner, Landing::Removed});

@@ -270,8 +270,7 @@ void AttachAsEquipment(int side, int slot, int boundTo) {
     MonsterAt(side, slot).CardNumber = 0;
     MonsterAt(side, slot).Id = 0;
     ClearMonsterSlot(side, slot);
-    DestroyEquippedCards(side, slot, m.Id);
-    DestroyAttachedMonsters(side, slot);
+    DestroyBoundToLeaving(side, slot, m.Id);
 }
 
 FxRange<PlayerAttackHandler> DeclarationCodes() {

@@ -230,25 +230,20 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, bool untilEndOfT
     const MonsterSlot& m = MonsterAt(kOpponent, slot);
     game().effects.PickResult2 = m.TurnsInPlay;
     d.PendingEffect.ArmedCode = code;
-    const int id = m.Id;
     SaveMonsterSlot(kOpponent, slot);
-    const bool moved = PlaceAcross(kOpponent, slot,
-                                   {.position = m.Position,
-                                    .faceDown = keepFaceDown && m.FaceDown != 0,
-                                    .untilEndOfTurn = untilEndOfTurn,
-                                    .usesNormalSummon = false,
-                                    .summonKind = summonKind,
-                                    .bringsSavedRecord = true});
-    if (!moved) return;
-    DestroyEquippedCards(kOpponent, slot, id);
-    DestroyAttachedMonsters(kOpponent, slot);
+    PlaceAcross(kOpponent, slot,
+                {.position = m.Position,
+                 .faceDown = keepFaceDown && m.FaceDown != 0,
+                 .untilEndOfTurn = untilEndOfTurn,
+                 .usesNormalSummon = false,
+                 .summonKind = summonKind,
+                 .bringsSavedRecord = true});
 }
 
 void VacateMonsterZone(int side, int slot) {
     const int id = MonsterAt(side, slot).Id;
     ReleaseZoneCard(MonsterAt(side, slot));
-    DestroyEquippedCards(side, slot, id);
-    DestroyAttachedMonsters(side, slot);
+    DestroyBoundToLeaving(side, slot, id);
     ClearMonsterSlot(side, slot);
 }
 
@@ -284,13 +279,7 @@ void ExchangeMonsters(int ownZone, int theirZone) {
     const MonsterSlot& m = MonsterAt(kPlayer, ownZone);
     if (Occupied(m)) {
         const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
-        const int id = m.Id;
-        const bool moved =
-            PlaceAcross(kPlayer, ownZone, {.position = position, .summonKind = kSummonSet});
-        if (moved) {
-            DestroyEquippedCards(kPlayer, ownZone, id);
-            DestroyAttachedMonsters(kPlayer, ownZone);
-        }
+        PlaceAcross(kPlayer, ownZone, {.position = position, .summonKind = kSummonSet});
     }
     CompletePendingEffect();
 }

@@ -250,8 +250,7 @@ void EffectDestroysSpellMonster(OppMonsterClickCall& c) {
 
 // The cards bound to the monster are destroyed; the monster stays.
 void StripBoundCards(OppMonsterClickCall& c) {
-    DestroyEquippedCards(kOpponent, c.slot, MonsterIdAt(kOpponent, c.slot));
-    DestroyAttachedMonsters(kOpponent, c.slot);
+    DestroyBoundToLeaving(kOpponent, c.slot, MonsterIdAt(kOpponent, c.slot));
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
         RefreshBoard(Redraw::MagicTrapZones);

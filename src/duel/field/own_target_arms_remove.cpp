@@ -105,8 +105,7 @@ void RenewHandWithMonster(OwnMonsterClickCall& c) {
         MoveFromZone(zone, {kOpponent, Landing::DeckBottom});
         ShuffleDeck(kOpponent);
     }
-    DestroyEquippedCards(kPlayer, c.slot, id);
-    DestroyAttachedMonsters(kPlayer, c.slot);
+    DestroyBoundToLeaving(kPlayer, c.slot, id);
     while (d.PlayerHandCount > 0) {
         const int handCard = d.PlayerHand[1];
         HandPile(kPlayer).Release(1);

@@ -298,8 +298,7 @@ void ComputerTakesBack(int slot) {
     // Out of its zone before it lands: what the hand sets off finds the zone free.
     ClearMonsterSlot(kOpponent, slot);
     AddCardToHand(owner, card, Added::Answerable);
-    DestroyEquippedCards(kOpponent, slot, id);
-    DestroyAttachedMonsters(kOpponent, slot);
+    DestroyBoundToLeaving(kOpponent, slot, id);
 }
 
 // The player's monsters go first, the strongest each time; the computer's own weakest only while

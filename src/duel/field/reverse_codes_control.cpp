@@ -37,18 +37,7 @@ int PlayerPicks(int side, Test candidate, const std::string& question) {
 void EmptyZone(int side, int zone) {
     const int id = MonsterAt(side, zone).Id;
     ClearMonsterSlot(side, zone);
-    DestroyEquippedCards(side, zone, id);
-    DestroyAttachedMonsters(side, zone);
-}
-
-// The monster goes over to the other side; what was bound to its old zone goes with the zone.
-// A card bound to a monster that came into the old zone in the placement's answers stays.
-bool TakeOver(int side, int zone, Placing how) {
-    const int id = MonsterAt(side, zone).Id;
-    if (!PlaceAcross(side, zone, how)) return false;
-    DestroyEquippedCards(side, zone, id);
-    DestroyAttachedMonsters(side, zone);
-    return true;
+    DestroyBoundToLeaving(side, zone, id);
 }
 
 // The taken monster brings its whole record across: the pending code tells the placement so.
@@ -70,10 +59,7 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
         other, zone, {.position = position, .summonKind = kNoSummon, .bringsSavedRecord = true});
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = savedMTSlot;
-    if (!moved) return 0;
-    DestroyEquippedCards(other, zone, id);
-    DestroyAttachedMonsters(other, zone);
-    return ZoneOfMonster(c.side, id);
+    return moved ? ZoneOfMonster(c.side, id) : 0;
 }
 
 // --- 353: the player takes a monster while the opponent shows one of Sub-Type Param1 ----------
@@ -94,8 +80,8 @@ void TakeWhenSubTypeShows(ReverseCall& c) {
                                   "will be placed in defense mode.)")
                              ? 0
                              : 1;
-    TakeOver(kOpponent, zone,
-             {.position = position, .untilEndOfTurn = true, .summonKind = kSummonSet});
+    PlaceAcross(kOpponent, zone,
+                {.position = position, .untilEndOfTurn = true, .summonKind = kSummonSet});
 }
 
 // --- 970: the monster becomes the Magic/Trap card that holds a monster of the other side -------

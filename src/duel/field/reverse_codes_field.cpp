@@ -159,8 +159,7 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         // Out of its zone before it lands: what the hand sets off finds the zone free.
         ClearMonsterSlot(kPlayer, zone);
         AddCardToHand(owner, card, Added::Answerable);
-        DestroyEquippedCards(kPlayer, zone, id);
-        DestroyAttachedMonsters(kPlayer, zone);
+        DestroyBoundToLeaving(kPlayer, zone, id);
         n -= 1;
         if (CountMonsters(kPlayer) == 0) n = 0;
     }

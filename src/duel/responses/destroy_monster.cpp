@@ -50,7 +50,7 @@ void ControlReturn(int side, const MonsterSlot& m) {
     if (m.EffectCode != 1105_fx || m.Param2 < 1 || m.Param2 > 5) return;
     // Only the monster it took, while that monster stands: not whatever came into its zone since.
     const int taken = ZoneOfMonster(side, m.PartnerId);
-    if (taken == 0) return;
+    if (taken == 0 || ControlStays(side, taken, m.Id)) return;
     const int card = MonsterAt(side, taken).CardNumber;
     ShowCard(card);
     Announce(0,
@@ -193,8 +193,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
         DestroyMonster(other, slot);
     }
     if (!stays) {
-        DestroyEquippedCards(side, slot, before.Id);
-        DestroyAttachedMonsters(side, slot);
+        DestroyBoundToLeaving(side, slot, before.Id);
         ClearMonsterSlot(side, slot);
         if (side == kPlayer) {
             // A new occupant of this zone may be attacked again: release the old marks on it.
@@ -235,13 +234,18 @@ void DestroyEquippedCards(int side, int slot, int leavingId) {
     if (Duel().DuelResult == kDuelRunning) RefreshBoard(Redraw::MagicTrapZones);
 }
 
-void DestroyAttachedMonsters(int side, int slot) {
+void DestroyAttachedMonsters(int side, int slot, int leavingId) {
     if (!IsSide(side)) return;
     for (int i = 1; i <= 5; ++i) {
         const MonsterSlot& m = MonsterAt(side, i);
-        if (FaceUp(m) && m.LinkedSlot > 0 && m.LinkedSlot == slot) DestroyMonster(side, i);
+        if (FaceUp(m) && AttachedTo(m, slot, leavingId)) DestroyMonster(side, i);
     }
     if (Duel().DuelResult == kDuelRunning) RefreshBoard(Redraw::MagicTrapZones);
+}
+
+void DestroyBoundToLeaving(int side, int slot, int leavingId) {
+    DestroyEquippedCards(side, slot, leavingId);
+    DestroyAttachedMonsters(side, slot, leavingId);
 }
 
 void DestroyAllMonsters(int side, int cause) {

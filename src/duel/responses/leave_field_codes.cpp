@@ -885,14 +885,15 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
     PickResult1() = 0;
     const int id = MonsterAt(kOpponent, zone).Id;
     PlaceAcross(kOpponent, zone, {.summonKind = kSummonSet});
-    DestroyEquippedCards(kOpponent, zone, id);
-    DestroyAttachedMonsters(kOpponent, zone);
-    if (PickResult1() > 0 && HandPile(kPlayer).Count() > 0 &&
+    // Bound to the taken monster where it stands now, not to the zone reported: what its arrival
+    // and its old zone's clean-up set off may have placed another monster since.
+    const int taken = ZoneOfMonster(kPlayer, id);
+    if (taken > 0 && HandPile(kPlayer).Count() > 0 &&
         HandPile(kPlayer)[HandPile(kPlayer).Count()] == wanted) {
         // Played from the hand, so the card leaves it.
         const int source = d.PlaySource;
         d.PlaySource = 1;
-        PutMagicTrapOnField(HandPile(kPlayer).Count(), PickResult1(), 0);
+        PutMagicTrapOnField(HandPile(kPlayer).Count(), taken, 0);
         d.PlaySource = source;
     }
     RefreshBoard(Redraw::MagicTrapZones);

@@ -154,10 +154,11 @@ void TradeMonsterForDeckTop(MagicTrapLeaveCall& c) {
 }
 
 // A borrowed monster goes home. Only a monster in the card's own zones can be borrowed, and one
-// whose owner has no free zone stays where it is.
+// whose owner has no free zone stays where it is. A monster its holder owns (taken back from
+// the other side since) or still holds by another effect stays too.
 void GiveBack(MagicTrapLeaveCall& c, bool save, const char* text) {
     const Bound b = BoundMonster(c);
-    if (b.side != c.side) return;
+    if (b.side != c.side || ControlStays(b.side, b.slot, c.zone.Id)) return;
     const int home = OtherSide(c.side);
     if (CountMonsters(home) >= 5) return;
     ShowCard(c.card);

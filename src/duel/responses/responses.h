@@ -59,8 +59,13 @@ void DestroyMonster(int side, int slot, Destroyed how = Destroyed::ByEffect);
 // Magic/Trap cards of either side bound to the side's Monster zone slot. Given the identity of
 // the monster that left it, a card bound to another monster standing there now stays.
 void DestroyEquippedCards(int side, int slot, int leavingId = 0);
-// Face-up monsters of the side linked to its Monster zone slot.
-void DestroyAttachedMonsters(int side, int slot);
+// Face-up monsters of the side attached to the monster that has just left its zone slot (its
+// identity, read before it went): a monster that has come into the zone since is not it.
+void DestroyAttachedMonsters(int side, int slot, int leavingId);
+// What was bound to the monster that has just left the side's zone slot goes with it: the
+// Magic/Trap cards bound to it and the face-up monsters attached to it. A departure and a change
+// of sides alike.
+void DestroyBoundToLeaving(int side, int slot, int leavingId);
 // A trap's sweep of the side's row: cause 39 the attack-position monsters, 336 the face-up
 // ones among them, 1058 all; each is offered for the 865/866 pairing before it goes.
 void DestroyAllMonsters(int side, int cause);

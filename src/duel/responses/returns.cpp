@@ -113,8 +113,7 @@ void ReturnMonsterToHand(int side, int slot) {
     if (vacated || MonsterAt(side, slot).CardNumber != 0) {
         if (!vacated) ClearMonsterSlot(side, slot);
         // The hand's answers may have brought a monster into the zone and equipped it.
-        DestroyEquippedCards(side, slot, id);
-        DestroyAttachedMonsters(side, slot);
+        DestroyBoundToLeaving(side, slot, id);
     }
     if (code == 899_fx) SummonCopiesBack(side, card, param1);
 }
@@ -127,8 +126,7 @@ void RemoveMonsterFromGame(int side, int slot) {
     const int id = m.Id;
     MoveFromZone({side, ZoneKind::Monster, slot}, {OwnerOf(side, m), Landing::Removed});
     NameKeywordTrapTrigger(side, card);
-    DestroyEquippedCards(side, slot, id);
-    DestroyAttachedMonsters(side, slot);
+    DestroyBoundToLeaving(side, slot, id);
 }
 
 void ReturnMagicTrapToHand(int side, int slot) {

@@ -520,8 +520,7 @@ void MaterialZoneToCemetery(int side, int zone) {
     if (card == 0) return;
     const int id = m.Id;
     MoveFromZone({side, ZoneKind::Monster, zone}, {OwnerOf(side, m), Landing::Cemetery});
-    DestroyEquippedCards(side, zone, id);
-    DestroyAttachedMonsters(side, zone);
+    DestroyBoundToLeaving(side, zone, id);
 }
 
 }  // namespace vantor

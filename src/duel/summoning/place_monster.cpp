@@ -5,6 +5,7 @@
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/leave_field.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -308,7 +309,7 @@ int PlaceMonster(int side, int card, Placing how, RoadSite site) {
     if (armed == 1017_fx) DoubleForEndOfTurnDamage(side, m);
     // Bound to the source while it stands; a monster brought into its zone is not it.
     if (armed == 1300_fx && side == kPlayer && field_actions::PendingSourceStands())
-        m.LinkedSlot = d.PendingEffect.SourceSlot;
+        LinkTo(m, kPlayer, d.PendingEffect.SourceSlot);
     d.ResponseEvent = eventOnEntry;
     OnSummonEffects(side, zone, m.CardNumber, how.summonKind);
     return card;
@@ -320,6 +321,24 @@ void NoteOppZoneCard(int slot) {
     d.OppZoneCard = InZoneRange(slot) ? HoldMagicTrap(kOpponent, slot) : HeldMagicTrap{};
 }
 
+namespace {
+
+// The monster with this identity has left the side's zone for the other side (or for a pile, its
+// arrival negated): what was bound to it there goes with it, as when a monster leaves the field,
+// and the side's holds on it end: a face-down monster attached to it stays unattached, and a 1105
+// monster that took it holds it no more.
+void ClearZoneLeftAcross(int side, int zone, int id) {
+    DestroyBoundToLeaving(side, zone, id);
+    for (int i = 1; i <= 5 && id != 0; ++i) {
+        MonsterSlot& m = MonsterAt(side, i);
+        if (!Occupied(m)) continue;
+        if (m.LinkedId == id) LinkTo(m, side, 0);
+        if (m.EffectCode == 1105_fx && m.PartnerId == id) m.PartnerId = 0;
+    }
+}
+
+}  // namespace
+
 bool PlaceAcross(int side, int zone, Placing how, RoadSite site) {
     if (!IsSide(side) || !InZoneRange(zone)) return false;
     ExpectDuelOpen("A monster changing sides", MonsterAt(side, zone).CardNumber, site);
@@ -329,16 +348,37 @@ bool PlaceAcross(int side, int zone, Placing how, RoadSite site) {
     const MonsterSlot before = MonsterAt(side, zone);
     ClearMonsterSlot(side, zone);
     CarryTokenAcross(card, before.Id);
-    if (PlaceMonster(other, card, how) != 0) return true;
+    if (PlaceMonster(other, card, how) != 0) {
+        ClearZoneLeftAcross(side, zone, before.Id);
+        return true;
+    }
     // Not taken after all: the monster stays as it stood, in its zone while that is free.
     const int home = Occupied(MonsterAt(side, zone)) ? FindFreeMonsterSlot(side) : zone;
     if (home == 0) {
         SendToCemetery(OwnerOf(side, before), card);
+        ClearZoneLeftAcross(side, zone, before.Id);
         return false;
     }
     MonsterAt(side, home) = before;
     ClaimId(before.Id);
     RefreshBoard();
+    return false;
+}
+
+bool ControlStays(int side, int zone, int endingId) {
+    if (!IsSide(side) || !InZoneRange(zone)) return false;
+    const MonsterSlot& m = MonsterAt(side, zone);
+    if (!Occupied(m) || OwnerOf(side, m) == side) return true;
+    const int id = MonsterIdAt(side, zone);
+    if (endingId != 0 && TakenUntilEndOfTurn(id)) return true;
+    for (int i = 1; i <= 5; ++i) {
+        const MagicTrapSlot& card = MagicTrapAt(side, i);
+        const bool takes = IsOneOf(card.EffectCode, {300_fx, 337_fx, 606_fx, 970_fx});
+        if (takes && card.Id != endingId && BoundTo(card, side, zone)) return true;
+        const MonsterSlot& taker = MonsterAt(side, i);
+        if (taker.EffectCode == 1105_fx && taker.Id != endingId && taker.PartnerId == id)
+            return true;
+    }
     return false;
 }
 

@@ -359,8 +359,6 @@ void DiscardToTakeControl(SummonRuleCall& c) {
                  .bringsSavedRecord = true});
     // The take-over is done: the code must not stay armed for what follows.
     if (d.PendingEffect.ArmedCode == 1490_fx) d.PendingEffect.ArmedCode = 0;
-    DestroyEquippedCards(kOpponent, zone, taken.Id);
-    DestroyAttachedMonsters(kOpponent, zone);
 }
 
 }  // namespace

@@ -58,10 +58,18 @@ int PlaceMonster(int side, int card, Placing how = {}, RoadSite site = RoadSite:
 // now on (CurrentMTSlot), held by identity; slot 0 lets it go.
 void NoteOppZoneCard(int slot);
 // The monster in the side's zone changes sides: it leaves the zone before it is placed on the
-// other side, so nothing its arrival sets off can meet it in both places. What was bound to the
-// old zone is the caller's. False, and nothing moved, when the other side has no free zone, or
-// when the card taking it across left in the answers to its arrival (it stays where it stood).
+// other side, so nothing its arrival sets off can meet it in both places. Every change of sides
+// comes through here: once it has left, what was bound to it on its old side goes as in a
+// departure (its Equipment and attached monsters), and that side's holds on it end. False, and
+// nothing moved, when the other side has no free zone, or when the card taking it across left in
+// the answers to its arrival (it stays where it stood).
 bool PlaceAcross(int side, int zone, Placing how, RoadSite site = RoadSite::current());
+// A control effect of the side on its monster in `zone` ends as the card or monster that held it
+// (`endingId`) leaves; 0: the end of the turn ends a take-over until then. The monster stays with
+// the side while the side owns it or another of its effects still holds it (a card bound to it
+// that took it, a 1105 monster that took it, a take-over until the end of the turn); otherwise it
+// goes back to its owner.
+bool ControlStays(Side side, int zone, int endingId);
 // Places a card that lies in a pile onto the side's field: it is taken out where it lies now
 // before it lands, so nothing its arrival sets off finds it in the pile too. False, and nothing
 // moved, when the side has no free zone or the card is no longer in that pile.

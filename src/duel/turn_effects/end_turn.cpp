@@ -90,7 +90,7 @@ void ReturnBorrowedMonsters(int own) {
     const int other = OtherSide(own);
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
-        if (!Occupied(m) || !TakenUntilEndOfTurn(m.Id) || OwnerOf(own, m) == own) continue;
+        if (!Occupied(m) || !TakenUntilEndOfTurn(m.Id) || ControlStays(own, s, 0)) continue;
         const int card = m.CardNumber;
         Announce(0,
                  Whose(own) + CardName(card) +
@@ -105,14 +105,11 @@ void ReturnBorrowedMonsters(int own) {
             DestroyMonster(own, s);
         } else {
             Duel().PendingEffect.ArmedCode = 93_fx;
-            const int id = m.Id;
             SaveMonsterSlot(own, s);
             PlaceAcross(
                 own, s,
                 {.usesNormalSummon = true, .summonKind = kSummonSet, .bringsSavedRecord = true});
             Duel().PendingEffect.ArmedCode = 0;
-            DestroyEquippedCards(own, s, id);
-            DestroyAttachedMonsters(own, s);
         }
         RefreshBoard();
     }
@@ -241,10 +238,7 @@ void C13(OwnPassCall& p) {
                                    " Life Points to give control of this monster to your "
                                    "opponent?")) {
                 PayLifeCost(kPlayer, price);
-                const int id = m.Id;
                 PlaceAcross(kPlayer, p.e, {.usesNormalSummon = true, .summonKind = kSummonSet});
-                DestroyEquippedCards(kPlayer, p.e, id);
-                DestroyAttachedMonsters(kPlayer, p.e);
             }
         } else {
             const int mine = CountMonsters(kPlayer);
@@ -254,10 +248,7 @@ void C13(OwnPassCall& p) {
                 PayLifeCost(kOpponent, price);
                 Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                 ShowCard(0);
-                const int id = m.Id;
                 PlaceAcross(kOpponent, p.e, {.usesNormalSummon = true, .summonKind = kSummonSet});
-                DestroyEquippedCards(kOpponent, p.e, id);
-                DestroyAttachedMonsters(kOpponent, p.e);
             }
         }
     }

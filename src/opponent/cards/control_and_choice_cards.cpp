@@ -86,7 +86,6 @@ void TakeControl(int t, int armedCode, int bindingCard, bool untilEndOfTurn) {
     DuelState& d = Duel();
     const MonsterSlot& m = MonsterAt(kPlayer, t);
     const int taken = m.CardNumber;
-    const int id = m.Id;
     const int position = m.Position;
     game().effects.PickResult2 = m.TurnsInPlay;
     d.PendingEffect.ArmedCode = armedCode;
@@ -96,10 +95,9 @@ void TakeControl(int t, int armedCode, int bindingCard, bool untilEndOfTurn) {
                       .untilEndOfTurn = untilEndOfTurn,
                       .summonKind = kNoSummon,
                       .bringsSavedRecord = true};
-    const bool moved = MonsterAt(kPlayer, t).CardNumber == taken && PlaceAcross(kPlayer, t, how);
+    if (MonsterAt(kPlayer, t).CardNumber == taken) PlaceAcross(kPlayer, t, how);
     d.PendingEffect.ArmedCode = 0;
     if (bindingCard != 0) NoteOppZoneCard(0);
-    if (moved) DestroyEquippedCards(kPlayer, t, id);
 }
 
 void AnnounceTaking(int zone) {

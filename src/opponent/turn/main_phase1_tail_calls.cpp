@@ -52,7 +52,7 @@ void UnionMove(int s, int t) {
     // Out of its Monster zone before it lands in a Magic/Trap zone.
     ClearMonsterSlot(kOpponent, s);
     oppPlaceMTCard(union_, t);
-    DestroyEquippedCards(kOpponent, s, id);
+    DestroyBoundToLeaving(kOpponent, s, id);
 }
 
 void UnionMovesByCard() {

@@ -88,7 +88,7 @@ void Absorb(MonsterEffectCall& c) {
     ReleaseZoneCard(MonsterAt(kPlayer, t));
     oppPlaceMTCard(victim, c.slot);
     ClearMonsterSlot(kPlayer, t);
-    DestroyEquippedCards(kPlayer, t, id);
+    DestroyBoundToLeaving(kPlayer, t, id);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "board/card_ids.h"
 #include "board/duel_board_fixture.h"
 #include "effects/texts/display_form.h"
 #include "platform/files.h"
@@ -202,6 +203,22 @@ TEST_F(DuelBoardTest, AZoneIsDrawnAgainWheneverWhatItShowsMayHaveChanged) {
     platform::ForgetPictureLookups();
     RefreshBoard();
     EXPECT_EQ(b.YourMonPic[2].Picture, Pic("QUILL_S.JPG"));
+}
+
+// A link names the monster it was made to: a monster that comes into that zone later is not
+// the one linked to, and the tool-tip names no link then.
+TEST_F(DuelBoardTest, ALinkNamesItsMonsterNotItsZone) {
+    auto& d = Duel();
+    d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
+    d.PlayerMonsters[2] = Monster(kMage, 0, 0, 1200, 1800);
+    LinkTo(d.PlayerMonsters[2], kPlayer, 1);
+    RefreshBoard();
+    BattleForm& b = board();
+    EXPECT_EQ(b.YourMonPic[1].ToolTipText,
+              "Quill Adept, Turns in play: 0, Linked to [Brass Sentinel] (Slot 1)");
+    d.PlayerMonsters[1] = Monster(kMage, 0, 0, 1200, 1800);
+    RefreshBoard();
+    EXPECT_EQ(b.YourMonPic[1].ToolTipText, "Quill Adept, Turns in play: 0");
 }
 
 TEST_F(DuelBoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {

@@ -11,6 +11,7 @@
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/own_target_fixture.h"
+#include "duel/responses/responses.h"
 #include "platform/ui.h"
 #include "state/summon_kinds.h"
 #include "support/answer_chains.h"
@@ -366,6 +367,39 @@ TEST_F(OwnTargetTest, AMonsterThatCameIntoTheClickedZoneIsNotGivenUpForTheFusion
     EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kKept});
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     ExpectNoCardLost();
+}
+
+// 1300's monster is attached to its source itself, wherever that stands: the link names the
+// source's identity, and the source leaving takes the attached monster along.
+TEST_F(OwnTargetTest, The1300MonsterIsAttachedToItsSourceItself) {
+    static int sourceId = 0;
+    testing::RunOwnClickCases(*this, {{"1300 gives up zone 3 and summons from the hand",
+                                       [](OwnTargetTest& t) {
+                                           sourceId = t.ArmFromMonster(1300_fx, 2).Id;
+                                           t.PutNewMonster(kPlayer, 3, 901, 0);
+                                           t.Define(930, CardDef{.atk = 700});
+                                           t.SetHand(kPlayer, {930});
+                                           t.g.effects.PickResult2 = 0;
+                                           t.ui.OnModal("frmHand", [&t](platform::Form& f) {
+                                               t.ui.Click(static_cast<frmHand&>(f).cmdChoose);
+                                               if (f.Visible()) f.Unload();
+                                           });
+                                           t.Yes();
+                                       },
+                                       {3},
+                                       {kAttackMode},
+                                       0,
+                                       [](OwnTargetTest& t) {
+                                           t.ui.OnModal("frmHand", nullptr);
+                                           const int zone = OwnTargetTest::SlotOf(kPlayer, 930);
+                                           ASSERT_NE(zone, 0);
+                                           const MonsterSlot& attached = MonsterAt(kPlayer, zone);
+                                           EXPECT_EQ(attached.LinkedId, sourceId);
+                                           EXPECT_EQ(LinkedZone(attached, kPlayer), 2);
+                                           DestroyMonster(kPlayer, 2);
+                                           EXPECT_EQ(MonsterAt(kPlayer, zone).CardNumber, 0);
+                                           EXPECT_TRUE(InCemetery(930));
+                                       }}});
 }
 
 }  // namespace

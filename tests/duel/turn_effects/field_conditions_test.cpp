@@ -45,8 +45,9 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"606 of the opponent's whose named card is face-down",
          [](TurnFixture& t) {
+             // The player's monster it has taken.
+             SetOwned(2, t.PutNewMonster(2, 1, 603, 0), 0);
              t.PutNewMagicTrap(2, 1, 602, 606_fx, {.text = "knight"}, kClassMagic, 5, 0, 1);
-             t.PutNewMonster(2, 1, 603, 0);
              t.PutNewMonster(2, 2, 601, 0, {}, 1);
              t.g.cards[601].Name = "Black Knight";
          },

@@ -351,7 +351,9 @@ TEST_F(OpponentTurnTest, AMonsterThatTookTheAttackersZoneDuringItsAttackGoesOnWi
         EXPECT_EQ(Attacks(), 1);
         EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kNothing);
         EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, replaced ? kStrong : 828);
-        if (replaced) EXPECT_EQ(MonsterAt(kOpponent, 1).AttackedThisTurn, 0);
+        if (replaced) {
+            EXPECT_EQ(MonsterAt(kOpponent, 1).AttackedThisTurn, 0);
+        }
     }
 }
 

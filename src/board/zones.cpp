@@ -43,6 +43,7 @@ void EmptyMonsterZone(MonsterSlot& m) {
     m.CurrentAttack = m.CurrentDefense = m.EffectCode = 0;
     m.Param1 = m.Param2 = m.Param3 = m.Param4 = 0;
     m.FaceDown = m.TurnAttackBonus = m.TurnDefenseBonus = m.TurnsInPlay = m.LockedBySlot = 0;
+    m.LockedById = 0;
     m.EndTurnFate = m.SendAtEndTurn = m.MagicCounters = m.MagicCounterCapacity = 0;
     m.Counters = m.SummonKind = m.CannotAttack = m.Piercing = m.LinkedSlot = m.PartnerId = 0;
     m.LinkedId = m.EffectArmed = m.ACounters = 0;

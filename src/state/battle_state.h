@@ -21,6 +21,10 @@ struct BattleState {
     // The identities of the monsters in those two zones when they were named.
     int PlayerAttackerId = 0;
     int OppAttackerId = 0;
+    // The identities of the battle's two monsters when they were noted in BattlePlayerSlot and
+    // BattleOppSlot: what reads those zones after a window reads only the monsters that fought.
+    int BattlePlayerId = 0;
+    int BattleOppId = 0;
     bool operator==(const BattleState&) const = default;
 };
 

@@ -1,5 +1,6 @@
 // Whether a monster may attack, whether it may be chosen as a target, and what its attack
 // costs. The same rules serve both sides.
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -133,10 +134,11 @@ bool OwnCodeShields(int s, int z) {
         case 385_fx:
             return CountMonsters(s) > 1;
         case 679_fx: {
-            const MonsterSlot& attacker = s == kPlayer
-                                              ? MonsterAt(kOpponent, d.Battle.OppAttackerSlot)
-                                              : MonsterAt(kPlayer, d.Battle.PlayerAttackerSlot);
-            return attacker.CurrentAttack >= 2 * m.CurrentAttack;
+            // The attacker named, not its zone: a monster that came into it is not attacking.
+            const HeldMonster attacker = NamedAttacker(OtherSide(s));
+            const int attack =
+                attacker.Stands() ? MonsterAt(attacker.side, attacker.slot).CurrentAttack : 0;
+            return attack >= 2 * m.CurrentAttack;
         }
         case 784_fx:
             return AnyZone(s, [&](const MonsterSlot& x) { return x.SubType == m.Param1; });
@@ -298,10 +300,14 @@ bool PayAttackCost(int side, int slot, bool pay) {
         DiscardDeckTopForCost(side);
     }
     if (side == kOpponent) {
+        // The monsters chosen, not their zones: one Sacrifice's departure may take a later one
+        // away and bring another monster into its zone, which is not the price.
         const auto list = Duel().Summoning.SelectionList;
+        std::array<HeldMonster, 6> chosen{};
+        for (int i = 1; i <= 5; ++i) chosen[i] = HoldMonster(kOpponent, list[i]);
         for (int i = 1; i <= 5; ++i) {
-            const int zone = list[i];
-            if (zone == 0 || !Occupied(MonsterAt(kOpponent, zone))) continue;
+            if (!chosen[i].Stands()) continue;
+            const int zone = chosen[i].slot;
             Announce(MonsterAt(kOpponent, zone).CardNumber,
                      "Your opponent sacrifices this Monster.", "Sacrifice");
             DestroyMonster(kOpponent, zone);
@@ -320,6 +326,27 @@ void NameAttacker(int side, int slot) {
         b.OppAttackerSlot = slot;
         b.OppAttackerId = id;
     }
+}
+
+void NoteBattleFighter(int side, int slot) {
+    BattleState& b = Duel().Battle;
+    const int id = MonsterIdAt(side, slot);
+    if (side == kPlayer) {
+        b.BattlePlayerSlot = b.BattleSlotSaved = slot;
+        b.BattlePlayerId = id;
+    } else if (side == kOpponent) {
+        b.BattleOppSlot = b.BattleTargetSlot = slot;
+        b.BattleOppId = id;
+    }
+}
+
+HeldMonster BattleFighter(int side) {
+    const BattleState& b = Duel().Battle;
+    if (!IsSide(side)) return {};
+    const int slot = side == kPlayer ? b.BattlePlayerSlot : b.BattleOppSlot;
+    const int id = side == kPlayer ? b.BattlePlayerId : b.BattleOppId;
+    if (!ValidSlot(slot) || id == 0) return {};
+    return {side, slot, MonsterAt(side, slot).CardNumber, id};
 }
 
 HeldMonster NamedAttacker(int side) {

@@ -28,6 +28,11 @@ bool PayAttackCost(int side, int slot, bool pay);
 void NameAttacker(int side, int slot);
 // The side's named attacker: it stands only while that monster is still in its zone.
 HeldMonster NamedAttacker(int side);
+// Notes the side's monster in slot as its monster in the battle (BattlePlayerSlot and
+// BattleSlotSaved, BattleOppSlot and BattleTargetSlot), held by its identity.
+void NoteBattleFighter(int side, int slot);
+// The side's monster in the battle: it stands only while that monster is still in its zone.
+HeldMonster BattleFighter(int side);
 
 // --- One attack --------------------------------------------------------------------------------
 // Where an attack goes: the opponent's monster in slot, or the opponent directly (slot 0,

@@ -129,8 +129,8 @@ void Step1(OppAttackCall& c) {
     d.ResponseEvent = 0;
     d.AttackResolving = -1;
     b.AttackNotCounted = 0;
-    b.BattlePlayerSlot = b.BattleSlotSaved = c.targetSlot;
-    b.BattleOppSlot = b.BattleTargetSlot = c.attackerSlot;
+    NoteBattleFighter(kPlayer, c.targetSlot);
+    NoteBattleFighter(kOpponent, c.attackerSlot);
     c.attacker = HoldMonster(kOpponent, c.attackerSlot);
     c.target = HoldMonster(kPlayer, c.targetSlot);
     KnownFighter(c, kOpponent);

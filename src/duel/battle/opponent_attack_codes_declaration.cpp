@@ -13,6 +13,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/battle/battle.h"
 #include "duel/battle/opponent_attack_steps.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -102,7 +103,7 @@ void DrawsTheAttack(OppAttackCall& c) {
         c.targetSlot = j;
         c.target = HoldMonster(kPlayer, j);
         c.defenderCard = m.CardNumber;
-        b.BattlePlayerSlot = b.BattleSlotSaved = j;
+        NoteBattleFighter(kPlayer, j);
         b.BattleAttackerCard = m.CardNumber;
         return;
     }

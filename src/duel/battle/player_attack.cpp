@@ -82,8 +82,8 @@ void Step1(PlayerAttackCall& c) {
     ApplyContinuousBoosts();
     d.AttackResolving = -1;
     b.AttackNotCounted = 0;
-    b.BattlePlayerSlot = b.BattleSlotSaved = c.attackerSlot;
-    b.BattleOppSlot = b.BattleTargetSlot = c.targetSlot;
+    NoteBattleFighter(kPlayer, c.attackerSlot);
+    NoteBattleFighter(kOpponent, c.targetSlot);
     c.attacker = HoldMonster(kPlayer, c.attackerSlot);
     c.target = HoldMonster(kOpponent, c.targetSlot);
     battle::KnownFighter(c, kPlayer);
@@ -109,7 +109,7 @@ void Step2Redirect(PlayerAttackCall& c) {
         c.target = HoldMonster(kOpponent, j);
         c.targetKnown = KnowMonster(kOpponent, j);
         c.defenderCard = m.CardNumber;
-        b.BattleOppSlot = b.BattleTargetSlot = j;
+        NoteBattleFighter(kOpponent, j);
         b.BattleDefenderCard = m.CardNumber;
         return;
     }

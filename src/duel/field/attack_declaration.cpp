@@ -50,11 +50,11 @@ bool DestroyForBothPlayers(int slot) {
     return true;
 }
 
-// The Sacrifice an attacker needs before it may attack; the attacker's zone is in PickResult1.
+// The Sacrifice an attacker needs before it may attack. The attacker armed the code and is held
+// as its source: a monster that came into its zone since is neither spared nor made able.
 void SacrificeForAttack(int slot) {
     DuelState& d = Duel();
-    const int attackerSlot = game().effects.PickResult1;
-    if (slot == attackerSlot) {
+    if (PendingSourceStands() && slot == d.PendingEffect.SourceSlot) {
         Refuse("You cannot sacrifice that monster to itself.");
         return;
     }
@@ -66,8 +66,10 @@ void SacrificeForAttack(int slot) {
         EndPlay();
     }
     if (d.Summoning.SelectionRemaining > 0) return;
+    const bool stands = PendingSourceStands();
+    const int attackerSlot = d.PendingEffect.SourceSlot;
     EndPlay();
-    if (attackerSlot < 1 || attackerSlot > 5 || !Occupied(MonsterAt(kPlayer, attackerSlot))) return;
+    if (!stands) return;
     MonsterSlot& attacker = MonsterAt(kPlayer, attackerSlot);
     Announce(attacker.CardNumber,
              "Your " + CardName(attacker.CardNumber) + " can now attack during this turn!",
@@ -219,11 +221,16 @@ void DeclareAttack(int slot) {
             d.PendingEffect.ArmedCode = code;
             d.Summoning.SelectionRemaining = 1;
             game().effects.PickResult1 = slot;
+            HoldPendingSource(slot);
         }
         able = false;
     }
     if (!able) return;
+    // The offers ask questions: what the answers decide is for the monster clicked, and only
+    // while it still stands in its zone.
+    const HeldMonster declared = HoldMonster(kPlayer, slot);
     const bool direct = OffersDirectAttack(slot);
+    if (!declared.Stands()) return;
     if (CountMonsters(kOpponent) > 0 && !direct) {
         Announce(0, "Choose a target to attack.", "Choose");
         // The attack gives up whole a play that waited for its click.
@@ -258,12 +265,14 @@ bool BattlePhaseStep(int slot) {
 void AttackTargetStep(int slot) {
     DuelState& d = Duel();
     d.ResponseEvent = 0;
-    const int attackerSlot = d.Battle.PlayerAttackerSlot;
-    if (attackerSlot < 1 || attackerSlot > 5 || !Occupied(MonsterAt(kPlayer, attackerSlot))) {
-        // The attacker left the field while it waited for its target.
+    // The monster declared, not its zone: one that came into the zone while the attack waited
+    // for its target (the attacker left, and an answer dealt another in) never attacks.
+    const HeldMonster attacker = NamedAttacker(kPlayer);
+    if (!attacker.Stands()) {
         d.AttackDeclared = 0;
         return;
     }
+    const int attackerSlot = attacker.slot;
     if (!CanBeAttacked(kOpponent, slot)) {
         Announce(0, "That Monster cannot be attacked.", "Can't");
         return;
@@ -281,7 +290,6 @@ void AttackTargetStep(int slot) {
         return;
     }
     PayAttackCost(kPlayer, attackerSlot, true);
-    const HeldMonster attacker = HoldMonster(kPlayer, attackerSlot);
     PlayerMonsterAttack(attackerSlot, {.slot = slot});
     RecordAttack(attacker, true);
 }

@@ -177,22 +177,26 @@ void DestroyWithTrap(MagicTrapClickCall& c) {
 void DiscardsThenToHand(MagicTrapClickCall& c) {
     const int times = PendingKnown().param1;
     const int kind = PendingKnown().param2;
+    // The card clicked, not its zone: one Set there while the discard window stood open is not
+    // the target.
+    const HeldMagicTrap target = HoldMagicTrap(kOpponent, c.slot);
     const bool paid = DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
     if (!paid) {
         Done();
         return;
     }
-    if (Occupied(Target(c))) ReturnMagicTrapToHand(kOpponent, c.slot);
+    if (MagicTrapZoneNow(target) != 0) ReturnMagicTrapToHand(kOpponent, c.slot);
     MarkSource({.used = true});
 }
 
 void DiscardThenDestroy(MagicTrapClickCall& c) {
+    const HeldMagicTrap target = HoldMagicTrap(kOpponent, c.slot);
     const bool paid = DiscardsPaid(1);
     if (!paid) {
         Done();
         return;
     }
-    if (Occupied(Target(c))) Destroy(c);
+    if (MagicTrapZoneNow(target) != 0) Destroy(c);
     MarkSource({.used = true});
 }
 
@@ -200,8 +204,9 @@ void DiscardThenDestroy(MagicTrapClickCall& c) {
 // were made. The Trap is used either way.
 void DiscardsThenToDeckBottom(MagicTrapClickCall& c) {
     const int times = game().effects.PickResult2;
+    const HeldMagicTrap target = HoldMagicTrap(kOpponent, c.slot);
     const bool paid = DiscardsPaid(times, [] { Duel().PendingEffect.ArmedCode = 983_fx; });
-    if (paid && Occupied(Target(c))) {
+    if (paid && MagicTrapZoneNow(target) != 0) {
         ReturnMagicTrapToDeckBottom(kOpponent, c.slot);
     }
     UsePlayedCard(UseUp::HandIndex1, UseUp::ZoneDestroyed);

@@ -407,11 +407,18 @@ void DefuseToMaterials(OppMonsterClickCall& c) {
     CompletePendingEffect(false);
 }
 
-// The player's new monster keeps the clicked one from attacking while it stays.
+// The player's new monster keeps the clicked one from attacking while it stays. Once it has
+// left (an answer to its summon destroyed it), the choice ends: nothing is locked for it.
 void LockOpposingAttacker(OppMonsterClickCall& c) {
     auto& fx = game().effects;
+    if (!PendingSourceStands()) {
+        fx.PickResult1 = 0;
+        Duel().PendingEffect.ArmedCode = 0;
+        return;
+    }
     MonsterSlot& target = Target(c);
-    target.LockedBySlot = fx.PickResult1;
+    target.LockedBySlot = Duel().PendingEffect.SourceSlot;
+    target.LockedById = MonsterIdAt(kPlayer, target.LockedBySlot);
     Announce(0,
              "Your opponent's " + CardName(target.CardNumber) +
                  " cannot attack while your monster is in play!",

@@ -241,8 +241,9 @@ void LifePointsForControl(OppMonsterClickCall& c) {
 // were made.
 void DiscardsThenToDeckTop(OppMonsterClickCall& c) {
     const int times = game().effects.PickResult2;
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     const bool paid = DiscardsPaid(times, [] { Duel().PendingEffect.ArmedCode = 983_fx; });
-    if (paid && Occupied(Target(c))) {
+    if (paid && target.Stands()) {
         ReturnMonsterToDeck(kOpponent, c.slot, DeckEnd::Top);
     }
     CompletePendingEffect();
@@ -255,13 +256,16 @@ bool SourceDiscardsPaid() {
     return DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
 }
 
+// The monster clicked, not its zone, once the discards are made: one that came into the zone
+// while the discard window stood open is not the target.
 void DiscardsThenToHand(OppMonsterClickCall& c) {
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     const bool paid = SourceDiscardsPaid();
     if (!paid) {
         Duel().PendingEffect.ArmedCode = 0;
         return;
     }
-    if (Occupied(Target(c))) ReturnMonsterToHand(kOpponent, c.slot);
+    if (target.Stands()) ReturnMonsterToHand(kOpponent, c.slot);
     MarkSource({.used = true});
 }
 
@@ -273,12 +277,13 @@ void DiscardsThenDestroyWeaker(OppMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     const bool paid = SourceDiscardsPaid();
     if (!paid) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    if (Occupied(Target(c))) DestroyMonster(kOpponent, c.slot);
+    if (target.Stands()) DestroyMonster(kOpponent, c.slot);
     MarkSource({.used = true});
 }
 

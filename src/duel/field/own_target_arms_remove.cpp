@@ -185,13 +185,16 @@ void ReturnOwnToHand(OwnMonsterClickCall& c) {
 }
 
 // The source's discards first: unmade, nothing happens, and what was discarded stays so.
+// The monster clicked, not its zone, once the discards are made: one that came into the zone
+// while the discard window stood open is not the target.
 void DiscardsThenOwnToHand(OwnMonsterClickCall& c) {
+    const HeldMonster target = HoldMonster(kPlayer, c.slot);
     const bool paid = SourceDiscardsMade();
     if (!paid) {
         Duel().PendingEffect.ArmedCode = 0;
         return;
     }
-    if (Occupied(Clicked(c))) ReturnMonsterToHand(kPlayer, c.slot);
+    if (target.Stands()) ReturnMonsterToHand(kPlayer, c.slot);
     MarkSource({.used = true});
 }
 
@@ -202,12 +205,13 @@ void DiscardsThenDestroyOwnWeaker(OwnMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
+    const HeldMonster target = HoldMonster(kPlayer, c.slot);
     const bool paid = SourceDiscardsMade();
     if (!paid) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    if (Occupied(Clicked(c))) DestroyMonster(kPlayer, c.slot);
+    if (target.Stands()) DestroyMonster(kPlayer, c.slot);
     MarkSource({.used = true});
 }
 

@@ -594,9 +594,13 @@ void FinalPass(Pass& p) {
     for (int s = 1; s <= 2; ++s) {
         for (int z = 1; z <= 5; ++z) {
             MonsterSlot& m = MonsterAt(s, z);
-            if (m.LockedBySlot >= 1 && m.LockedBySlot <= 5 &&
-                MonsterAt(OtherSide(s), m.LockedBySlot).CardNumber == 0) {
+            if (m.LockedBySlot < 1 || m.LockedBySlot > 5) continue;
+            // The lock lasts while the monster that set it stands; one that came into its zone
+            // since is not it.
+            const MonsterSlot& locker = MonsterAt(OtherSide(s), m.LockedBySlot);
+            if (locker.CardNumber == 0 || (m.LockedById != 0 && locker.Id != m.LockedById)) {
                 m.LockedBySlot = 0;
+                m.LockedById = 0;
             }
         }
     }

@@ -223,11 +223,11 @@ void HandSummons(LeaveFieldCall& c) {
 void ReturnsTheBlow(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Says(c, "Monster's effect is activated!", "Effect");
-    const int other = OtherSide(c.side);
-    BattleState& b = Duel().Battle;
-    const int slot = OfSide(other, b.BattlePlayerSlot, b.BattleOppSlot);
-    const int attack = slot >= 1 && slot <= 5 ? MonsterAt(other, slot).CurrentAttack : 0;
-    InflictDamage(other, attack, {.source = c.side});
+    // The monster it fought, not that monster's zone: one that came into the zone since (the
+    // other fell in the same battle and an effect brought another there) deals nothing.
+    const HeldMonster fighter = BattleFighter(OtherSide(c.side));
+    const int attack = fighter.Stands() ? MonsterAt(fighter.side, fighter.slot).CurrentAttack : 0;
+    InflictDamage(OtherSide(c.side), attack, {.source = c.side});
 }
 void NoBattleDamage(LeaveFieldCall& c) {
     Says(c, "Monster's effect is triggered!", "Triggered Effect");
@@ -310,7 +310,8 @@ void MarksTarget(LeaveFieldCall& c) {
     const int target = OfSide(c.side, b.BattleTargetSlot, b.BattleSlotSaved);
     if (target <= 0) return;
     Says(c, "card's effect is triggered!", "Triggered Effect");
-    Resolve(c.side, 0, c, target);
+    // The monster of the last battle, not its zone: once it has left, nothing is marked.
+    Resolve(c.side, 0, c, BattleFighter(OtherSide(c.side)).Stands() ? target : 0);
 }
 void SweepsTypes(LeaveFieldCall& c) {
     Says(c, "card's effect is triggered!", "Effect");

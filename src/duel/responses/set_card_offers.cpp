@@ -12,6 +12,7 @@
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/arm_words.h"
+#include "duel/battle/battle.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/responses/responses_tables.h"
@@ -162,10 +163,10 @@ void CoinAgainstAttacker(int side) {
                  SideText(side, "It is heads!  Your opponent's attack strength is reduced to 0!",
                           "It is heads!  Your attack strength is reduced to 0!"),
                  "Effect");
-        const int slot =
-            OfSide(attackerSide, Duel().Battle.PlayerAttackerSlot, Duel().Battle.OppAttackerSlot);
-        if (slot >= 1 && slot <= 5) {
-            MonsterSlot& attacker = MonsterAt(attackerSide, slot);
+        // The attacker named, not its zone: one that came into it since is not attacking.
+        const HeldMonster named = NamedAttacker(attackerSide);
+        if (named.Stands()) {
+            MonsterSlot& attacker = MonsterAt(attackerSide, named.slot);
             attacker.AttackModifier = -attacker.CurrentAttack;
         }
         RefreshBoard();

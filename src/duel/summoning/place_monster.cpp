@@ -399,6 +399,9 @@ void ChooseOppMonsterOnSummon(int zone, int effectCode) {
     Announce(0, "Choose one of your opponent's monsters.", "Choose");
     Duel().PendingEffect.ArmedCode = 33_fx;
     game().effects.PickResult1 = zone;
+    // The monster that asks, not its zone: an answer to its summon may destroy it before the
+    // click.
+    field_actions::HoldPendingSource(zone);
 }
 
 void LockStrongestAttacker(int zone, int effectCode) {
@@ -420,6 +423,7 @@ void LockStrongestAttacker(int zone, int effectCode) {
     if (best == 0) return;  // only zone blockers count: nobody to lock
     MonsterSlot& locked = MonsterAt(kPlayer, best);
     locked.LockedBySlot = zone;
+    locked.LockedById = MonsterIdAt(kOpponent, zone);
     Announce(0, "Your " + CardName(locked.CardNumber) + " cannot attack!", "Effect");
 }
 

@@ -69,7 +69,8 @@ namespace {
     X(AttackInProgress) X(AttackNotCounted) X(DirectAttack) X(BattleDamage) X(BattlePlayerSlot) \
     X(BattleSlotSaved) X(BattleOppSlot) X(BattleTargetSlot) X(BattleAttackerCard) \
     X(BattleDefenderCard) X(OppMonsterCountNoted) X(PlayerMonsterCountNoted) \
-    X(PlayerAttackerSlot) X(OppAttackerSlot) X(PlayerAttackerId) X(OppAttackerId)
+    X(PlayerAttackerSlot) X(OppAttackerSlot) X(PlayerAttackerId) X(OppAttackerId) \
+    X(BattlePlayerId) X(BattleOppId)
 // clang-format on
 
 #define VANTOR_NAME_IF_STALE(cell) \

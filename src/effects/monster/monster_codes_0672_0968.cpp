@@ -1052,12 +1052,16 @@ void DiscardsForReturnComputer(MonsterCall& c) {
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     const int card =
         magicTrap ? MagicTrapAt(kPlayer, z).CardNumber : MonsterAt(kPlayer, z).CardNumber;
+    // The card chosen, not its zone or number: a copy that came into the zone during the
+    // discards is not it.
+    const HeldMagicTrap chosenCard = magicTrap ? HoldMagicTrap(kPlayer, z) : HeldMagicTrap{};
+    const HeldMonster chosenMonster = magicTrap ? HeldMonster{} : HoldMonster(kPlayer, z);
     Announce(card, "Your opponent chooses this card of yours.", "Effect");
     int n = discards;
     OppDiscardCards(n);
     if (magicTrap) {
-        if (MagicTrapAt(kPlayer, z).CardNumber == card) ReturnMagicTrapToHand(kPlayer, z);
-    } else if (MonsterAt(kPlayer, z).CardNumber == card) {
+        if (MagicTrapZoneNow(chosenCard) != 0) ReturnMagicTrapToHand(kPlayer, z);
+    } else if (chosenMonster.Stands()) {
         ReturnMonsterToHand(kPlayer, z);
     }
     MarkUsed(c);

@@ -468,13 +468,16 @@ void SacrificeForDirectAttack(PlayCall& c) {
         return WalkQuestion{c.param1, "Choose this [" + name + "] to attack directly? (Slot " +
                                           std::to_string(s) + ")"};
     });
+    // The attacker chosen, not its zone: the Sacrifice's departure may take it away and bring
+    // another monster into its zone, which gains nothing.
+    const HeldMonster chosen = HoldMonster(kPlayer, a);
     const int b = QuestionWalk(5, [&](int s) -> std::optional<WalkQuestion> {
         if (!sacrifice(s, a)) return std::nullopt;
         return WalkQuestion{MonsterAt(kPlayer, s).CardNumber, "Sacrifice this Monster?"};
     });
     if (a == 0 || b == 0) return;
     DestroyMonsterByEffect(kPlayer, b, Cause::SacrificeSummon);
-    MonsterAt(kPlayer, a).EffectFlag = 1;
+    if (chosen.Stands()) MonsterAt(kPlayer, a).EffectFlag = 1;
 }
 
 void PaidTokens(PlayCall& c) {

@@ -262,10 +262,14 @@ bool AttackMonster(const AttackerCall& c, int target) {
 }
 
 void Step4AttackMonsters(const AttackerCall& c) {
+    // The monster decided on, not its zone: one that came into the zone during its direct attack
+    // or an earlier one (it left, and an answer brought another in) never attacks here.
+    const HeldMonster attacker = NamedAttacker(kOpponent);
+    if (!attacker.Stands()) return;
     const MonsterSlot& m = Attacker(c);
     if (!(CountMonsters(kPlayer) > 0 && m.AttackedThisTurn == 0 && m.CurrentAttack > 0)) return;
     for (int target = 1; target <= 5; ++target) {
-        if (Attacker(c).CardNumber == 0 || Duel().OppPhase != Phase::Battle) return;
+        if (!attacker.Stands() || Duel().OppPhase != Phase::Battle) return;
         if (!WouldAttack(c, target)) continue;
         if (!AttackMonster(c, target)) return;
     }

@@ -831,7 +831,7 @@ TEST_F(DefenseTrapsTest, ANegatedAnswerOnlyLosesItsCard) {
 // the player's monster count: the battle stops there and the attack is not counted.
 TEST_F(DefenseTrapsTest, ASummoningAnswerOnTheComputersRoadStopsTheBattle) {
     Board(2);
-    d.Battle.OppAttackerSlot = 1;
+    NameAttacker(kOpponent, 1);
     Fighter(1, 4, kOther, 500);
     Fighter(1, 5, kOther, 500);
     SetTrap(1, 2, kAnswer, 1256_fx, {.p1 = 2, .p2 = kOther, .p3 = kNewcomer});
@@ -857,7 +857,7 @@ TEST_F(DefenseTrapsTest, ASummoningAnswerOnTheComputersRoadStopsTheBattle) {
 // On the computer's road, the player's redirection sends the attack to the chosen monster.
 TEST_F(DefenseTrapsTest, ARedirectionOnTheComputersRoadFightsTheChosenMonster) {
     Board(2);
-    d.Battle.OppAttackerSlot = 1;
+    NameAttacker(kOpponent, 1);
     Fighter(1, 4, kOther, 500, 500);
     SetTrap(1, 2, kAnswer, 137_fx);
     Yes(2);
@@ -871,7 +871,7 @@ TEST_F(DefenseTrapsTest, ARedirectionOnTheComputersRoadFightsTheChosenMonster) {
 // computer chose, and the road hands the new zone back.
 TEST_F(DefenseTrapsTest, ARedirectionOnThePlayersRoadFightsTheChosenMonster) {
     Board(1);
-    d.Battle.PlayerAttackerSlot = 1;
+    NameAttacker(kPlayer, 1);
     Fighter(2, 4, kOther, 500, 500);
     SetTrap(2, 2, kAnswer, 217_fx);
     g.cards[kAnswer].Param1 = kOther;

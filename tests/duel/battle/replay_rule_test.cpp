@@ -54,7 +54,7 @@ public:
         d.TurnSide = 2;
         d.OppPhase = Phase::Battle;
         Fighter(2, 1, kAttacker, 1500);
-        d.Battle.OppAttackerSlot = 1;  // as the computer's turn names its attacker
+        NameAttacker(kOpponent, 1);  // as the computer's turn names its attacker
         Fighter(1, 3, kDefender, 1000);
         PutNewMagicTrap(1, 1, kCoinTrap, 234_fx, {}, kClassTrap, 8, 1);
         PutNewMagicTrap(1, 2, kCounter, 138_fx, {.p1 = 500}, kClassTrap, 8, 1);

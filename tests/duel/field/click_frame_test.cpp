@@ -1,5 +1,7 @@
 // The click routines of the board's zones: what a click means, the response window for a
 // targeted effect, the refusals that keep the code armed, and the exits.
+#include "duel/field/click_frame.h"
+
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
@@ -9,6 +11,7 @@
 #include "board/queries.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
 #include "duel/responses/responses.h"
@@ -64,8 +67,11 @@ TEST_F(ClickFrameTest, OneClickRunsTheDeclaredAttackThenThePendingEffect) {
     defender.Position = 1;
     defender.BaseDefense = defender.CurrentDefense = 1000;
     d.AttackDeclared = 1;
-    d.Battle.PlayerAttackerSlot = 1;
+    NameAttacker(kPlayer, 1);
+    // The player's monster in zone 2 asked for an opposing monster to lock.
+    PutNewMonster(kPlayer, 2, 902, 185_fx);
     d.PendingEffect.ArmedCode = 33_fx;
+    field_actions::HoldPendingSource(2);
     d.Play.InstantMagicPlaying = -1;
     g.effects.PickResult1 = 2;
     OppMonsterClick(3);
@@ -154,7 +160,9 @@ TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
             d.CurrentMTSlot = 4;
         }
         d.ResponseEvent = kClassMagic;
+        PutNewMonster(kPlayer, 3, 902, 185_fx);
         d.PendingEffect.ArmedCode = 33_fx;
+        field_actions::HoldPendingSource(3);
         g.effects.PickResult1 = 3;
         Note();
         OppMonsterClick(1);

@@ -9,6 +9,7 @@
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
 #include "duel/responses/responses.h"
 #include "support/answer_chains.h"
 #include "support/board_fixture.h"
@@ -75,7 +76,7 @@ TEST_F(SetCardOffersTest, TheCoinCardsTossUntilHeads) {
         PutMagicTrap(kPlayer, 1, coin);
         PutMagicTrap(kPlayer, 2, coin);
         PutMonster(kOpponent, 3, attacker);
-        d.Battle.OppAttackerSlot = 3;
+        NameAttacker(kOpponent, 3);
         RefreshBoard();
         TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
         const int activations = CountBoxes("Your Trap card is activated!");

@@ -10,6 +10,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -326,6 +327,33 @@ TEST_F(OpponentTurnTest, A421MonsterAttacksDirectlyOnlyWithItsCardLastInTheFirst
         EXPECT_EQ(Attacks(), c.direct ? 1 : 0);
         EXPECT_EQ(d.PlayerLP, c.direct ? 7000 : 8000);
         EXPECT_EQ(CountMonsters(kPlayer), 1);
+    }
+}
+
+// The attacker decided on leaves during its direct attack and a monster that may not attack
+// comes into its zone: that monster goes on with none of the attacks decided for the other.
+TEST_F(OpponentTurnTest, AMonsterThatTookTheAttackersZoneDuringItsAttackGoesOnWithNone) {
+    Define(828, {.effect = 101_fx, .atk = 1000});
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced);
+        Arrange();
+        Attacker(1, 828);
+        Defender(1, kNothing);
+        bool moved = !replaced;
+        ui.SetBoxWatch([&](const platform::MessageBoxRecord& box) {
+            if (moved || box.Title != "Attack") return;
+            moved = true;
+            DestroyMonster(kOpponent, 1);
+            PutMonster(kOpponent, 1, kStrong, {.turnsInPlay = 1}).CannotAttack = 1;
+        });
+        Battle();
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(Attacks(), 1);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kNothing);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, replaced ? kStrong : 828);
+        if (replaced) {
+            EXPECT_EQ(MonsterAt(kOpponent, 1).AttackedThisTurn, 0);
+        }
     }
 }
 

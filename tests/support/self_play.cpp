@@ -1427,7 +1427,7 @@ struct SelfPlay::Impl {
             const uint64_t load = f->LoadGeneration();
             if (viewersSeen[f] == load) continue;
             viewersSeen[f] = load;
-            if (dice.Chance(opt.leaveViewerShare))
+            if (opt.leaveViewerShare > 0 && dice.Chance(opt.leaveViewerShare))
                 viewersLeftOpen[f] = load;
             else
                 viewersLeftOpen.erase(f);
@@ -2116,7 +2116,8 @@ struct SelfPlay::Impl {
                 return endingWin = true;
         // The reward window, drawn for this win or carried in, may be left open.
         const bool reward = FormOf<WinCardForm>().Visible();
-        if (reward && !walkOnReward) walkOnReward = dice.Chance(opt.leaveRewardShare);
+        if (reward && !walkOnReward)
+            walkOnReward = opt.leaveRewardShare > 0 && dice.Chance(opt.leaveRewardShare);
         for (Form* f : ui.VisibleForms()) {
             const std::string& name = f->Name();
             if (f == &FormOf<WinCardForm>() && *walkOnReward) continue;

@@ -165,6 +165,7 @@ TEST_F(ViewerLeftOpenTest, EachPickLoadsItsWindowAfreshOverAViewerLeftOpen) {
          },
          [](OwnTargetTest& t) {
              t.ArmFromHand(540_fx);
+             t.Note();  // with the played card and the one kept in the hand
              static_cast<ViewerLeftOpenTest&>(t).ChooseFirstIn("frmFusionDeck");
              t.Yes();  // in attack position
              OwnMonsterClick(2);

@@ -8,6 +8,7 @@
 
 #include "board/predicates.h"
 #include "board/screen/announce.h"
+#include "board/windows/battle_form.h"
 #include "collection/credits_form.h"
 #include "collection/dev_tool_forms.h"
 #include "collection/levels.h"
@@ -232,6 +233,9 @@ void DebugForm::Command3D1_Click() {
     Unload();
     auto& status = FormOf<StatusForm>();
     auto& map = FormOf<GameMapForm>();
+    // The map and its status window are shown again to show the new values, never over a duel
+    // or an area the player left the map for.
+    if (FormOf<BattleForm>().Loaded() || (map.Loaded() && !map.Visible())) return;
     status.Unload();
     map.Unload();
     map.Show();

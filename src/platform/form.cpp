@@ -178,6 +178,10 @@ void Form::Load() {
 }
 
 void Form::Show(ShowMode mode) {
+    // Standing open modeless, the window was loaded for another road (a viewer, a window left
+    // open): a road that shows it modally gets it loaded afresh for its own purpose, or not at
+    // all when it will not close.
+    if (mode == ShowMode::Modal && loaded_ && visible_ && !modal_ && !Unload()) return;
     Load();
     // Form_Load may unload the form again.
     if (!loaded_) return;

@@ -380,6 +380,8 @@ public:
     // Lifecycle: Load runs Design and Form_Load once; Show loads, shows and activates (a modal
     // Show returns when the form is hidden or unloaded); Hide keeps it loaded; Unload asks
     // Form_Unload, hides and forgets the controls' state (the form's own variables stay).
+    // A modal Show of a form standing open modeless unloads it first, so that it loads for the
+    // road that shows it; a form loaded but hidden keeps what its road set before showing it.
     void Load();
     void Show(ShowMode mode = ShowMode::Modeless);
     void ShowModal() { Show(ShowMode::Modal); }

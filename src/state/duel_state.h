@@ -352,9 +352,6 @@ struct DuelCells {
     int EffectAmount = 0;
     int SummonedSubType = 0;
 
-    // The reward candidates of a won duel.
-    Array1<int, 5> RewardCards{};
-
     // The monsters taken over until the end of the turn, by identity (board/card_ids.h): each
     // goes back to its owner when a turn of the side holding it ends, whichever side's turn it
     // was taken in, while it still stands where it was taken to.

@@ -26,6 +26,9 @@ struct WorldState {
     Array1<std::string, 5> LoseLines{};
     int TradeGiveCard = 0;
     int TradeGetCard = 0;
+    // The reward candidates of a won area duel: they stay until the reward window's Choose takes
+    // one, across the next duel's set-up.
+    Array1<int, 5> RewardCards{};
     // The rest of the current duelist's scene: the lines after a declined duel, the trade
     // lines, the cards it wants and gives (0 none) and its three deck names by tier.
     Array1<std::string, 5> DialogueSet4{};

@@ -1,8 +1,12 @@
 #include "world/game_map_form.h"
 
+#include <initializer_list>
+
 #include "app/title_form.h"
 #include "board/screen/announce.h"
 #include "collection/credits_form.h"
+#include "collection/debug_form.h"
+#include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/password_form.h"
 #include "collection/rating_form.h"
@@ -51,13 +55,18 @@ bool AtChapterBoundary(const PlayerProfile& p) {
     return false;
 }
 
-// The status window and what it opened act on the game the map stands for: once the player
-// leaves the map, a load there could replace the game under a duel or a chapter.
-void CloseStatusWindows() {
-    FormOf<RatingForm>().Unload();
-    FormOf<SaveForm>().Unload();
-    FormOf<LoadForm>().Unload();
-    FormOf<StatusForm>().Unload();
+// The windows the map and the status window open act on the game the map stands for: once the
+// player leaves the map, a load there could replace the game under a duel or a chapter, and the
+// developer window or a password could show the map again over it. False when one would not
+// close: the map is not left then.
+bool CloseStatusWindows() {
+    bool closed = true;
+    for (platform::Form* f : std::initializer_list<platform::Form*>{
+             &FormOf<DebugForm>(), &FormOf<DeckForm>(), &FormOf<PasswordForm>(),
+             &FormOf<CreditsForm>(), &FormOf<RatingForm>(), &FormOf<SaveForm>(),
+             &FormOf<LoadForm>(), &FormOf<StatusForm>()})
+        closed = f->Unload() && closed;
+    return closed;
 }
 
 }  // namespace
@@ -231,8 +240,8 @@ void GameMapForm::Form_Activate() {
     // The second storyline's closing chapter. The story window is modeless and clears the
     // story state itself at the chapter's end: a story duel hides it on the way.
     if (p.Storyline == 2 && p.StoryStep == 2170) {
+        if (!CloseStatusWindows()) return;
         w.StoryDuel = -1;
-        CloseStatusWindows();
         Unload();
         FormOf<frmStory>().Show();
         return;
@@ -254,8 +263,8 @@ void GameMapForm::OpenStage(int area, int stake) {
     WorldState& w = game().world;
     // Every stage stops the map's music: the Secret and Memorial Stages have no track of their
     // own to replace it.
+    if (!CloseStatusWindows()) return;
     platform::ui().StopMusic();
-    CloseStatusWindows();
     Hide();
     w.DuelStake = stake;
     w.CurrentArea = area;
@@ -264,17 +273,17 @@ void GameMapForm::OpenStage(int area, int stake) {
 }
 
 void GameMapForm::OpenShop(int shop) {
+    if (!CloseStatusWindows()) return;
     game().world.ShopNo = shop;
     platform::ui().StopMusic();
-    CloseStatusWindows();
     FormOf<ShopForm>().Show();
     Unload();
 }
 
 void GameMapForm::cmdStoryStage_Click() {
     if (CheckVeshkaFormat()) {
+        if (!CloseStatusWindows()) return;
         game().world.StoryDuel = -1;
-        CloseStatusWindows();
         Unload();
         FormOf<frmStory>().Show();
         return;
@@ -306,7 +315,7 @@ void GameMapForm::CreditsButton_Click() {
 }
 
 void GameMapForm::Command3D2_Click() {
-    CloseStatusWindows();
+    if (!CloseStatusWindows()) return;
     Unload();
     FormOf<TitleForm>().Show();
 }

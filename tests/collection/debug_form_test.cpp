@@ -100,6 +100,21 @@ TEST_F(DebugFormTest, SetChangesBringsTheLevelToAWholeNumberWithinOneToTen) {
     }
 }
 
+// Left open when the player went on from the map to an area (and a duel there), the window's OK
+// stores the changes and shows neither the map nor the status window over what runs.
+TEST_F(DebugFormTest, SetChangesShowsNoMapOnceThePlayerHasLeftIt) {
+    auto& map = FormOf<GameMapForm>();
+    map.Show();
+    map.Hide();  // as an area's button leaves it
+    DebugForm& f = Open();
+    SetChanges(f, "5", "0", "7", vbYes);
+    EXPECT_EQ(g.profile.DuelistLevel, 5);
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_FALSE(map.Visible());
+    EXPECT_FALSE(FormOf<StatusForm>().Loaded());
+    map.Unload();
+}
+
 TEST_F(DebugFormTest, SetChangesRaisesTheLevelTheTotalEarnsWithEveryBonus) {
     DebugForm& f = Open();
     SetChanges(f, "1", "20000", "100", vbYes);

@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "app/title_form.h"
+#include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "effects/play/pick_windows.h"
 #include "qt_fixture.h"
@@ -51,6 +53,15 @@ protected:
         ASSERT_TRUE(rps.CloseButton.Enabled);
         watch.LookOverAll();  // the result as it reads
         Button(rps.CloseButton)->click();
+    }
+    // Lays the pile with these cards, each a new copy of the pile's side.
+    static void Lay(const PileRef& pile, const std::vector<int>& cards) {
+        for (int i = 1; i <= pile.Capacity(); ++i) pile.Set(i, 0, 0);
+        pile.Count() = 0;
+        for (int c : cards) {
+            pile.Count() += 1;
+            pile.Set(pile.Count(), c, NewCardId(pile.side()));
+        }
     }
 };
 
@@ -134,14 +145,7 @@ TEST_F(DeveloperDuel, APickThatDecidesTheDuelTakesItsWindowWithIt) {
     OpenDuel(watch);
     auto& board = FormOf<BattleForm>();
     ASSERT_TRUE(board.Visible());
-    const auto lay = [](const PileRef& pile, const std::vector<int>& cards) {
-        for (int i = 1; i <= pile.Capacity(); ++i) pile.Set(i, 0, 0);
-        pile.Count() = 0;
-        for (int c : cards) {
-            pile.Count() += 1;
-            pile.Set(pile.Count(), c, NewCardId(pile.side()));
-        }
-    };
+    const auto lay = &DeveloperDuel::Lay;
     lay(HandPile(kPlayer), {7, 8, 9, 10});
     lay(DeckPile(kPlayer), {11});
     Duel().PendingEffect.ArmedCode = 135_fx;
@@ -160,6 +164,68 @@ TEST_F(DeveloperDuel, APickThatDecidesTheDuelTakesItsWindowWithIt) {
     EXPECT_EQ(deck.NamePanel.Caption, Card(8).Name);
     EXPECT_EQ(Duel().PickerPosition, 1);
     deck.Unload();
+}
+
+// The Fusion Deck picture opens its viewer, which stays open while a 540 card is played and its
+// monster clicked: the Fusion Deck window comes up for the pick loaded afresh, and the monster
+// chosen in it takes the clicked one's place.
+TEST_F(DeveloperDuel, A540PickOverTheFusionDeckViewerSummonsTheChosenMonster) {
+    constexpr int kPlain = 2;     // a Level 4 Normal Monster
+    constexpr int kFusion = 209;  // a Level 4 Fusion Monster
+    constexpr int kOmen = 972;    // a Magic card with the 540 effect
+    testing::ScreenWatcher watch(ui, [](const Form& f) -> std::string {
+        if (f.Name() == "frmNotice") return "cmdContinue";
+        if (f.Name() == "DiscardForm") return "Command3D3";
+        if (f.Name() == "frmFusionDeck") return "cmdClose";  // "Choose" on the first card
+        return "";
+    });
+    int pickShowings = 0;
+    watch.onLookedOver = [&](Form& f) {
+        if (f.Name() == "frmFusionDeck" && f.IsModal()) ++pickShowings;
+    };
+    OpenDuel(watch);
+    auto& board = FormOf<BattleForm>();
+    ASSERT_TRUE(board.Visible());
+    DuelState& d = Duel();
+    for (int clicks = 0;
+         clicks < 40 && board.Loaded() && !(d.TurnSide == kPlayer && d.Phase == Phase::Main1);
+         ++clicks)
+        Button(board.DoneButton)->click();
+    ASSERT_TRUE(d.TurnSide == kPlayer && d.Phase == Phase::Main1);
+    ASSERT_EQ(d.PlayerNormalSummoned, 0);
+    // Nothing of the computer's answers the play.
+    Lay(HandPile(kOpponent), {});
+    for (int n = 1; n <= 5; ++n) ClearMagicTrapSlot(kOpponent, n);
+    Lay(HandPile(kPlayer), {kPlain, kOmen});
+    Lay(FusionPile(kPlayer), {kFusion});
+    d.CurrentIndex = 1;
+    Button(board.PlayButton)->click();  // the Normal Monster, answered in defence
+    int zone = 0;
+    for (int z = 1; z <= 5; ++z)
+        if (MonsterAt(kPlayer, z).CardNumber == kPlain) zone = z;
+    ASSERT_NE(zone, 0);
+
+    Click(WidgetOf(board.picYourFusion), Qt::LeftButton);
+    auto& fusion = FormOf<frmFusionDeck>();
+    ASSERT_TRUE(fusion.Visible());
+    ASSERT_FALSE(fusion.IsModal());
+    d.CurrentIndex = 1;
+    ASSERT_EQ(HandPile(kPlayer)[1], kOmen);
+    Button(board.PlayButton)->click();
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 540_fx);
+    Click(WidgetOf(board.YourMonPic[zone - 1]), Qt::LeftButton);
+    PumpUntil([&] { return !fusion.Loaded(); });
+
+    EXPECT_EQ(pickShowings, 1);
+    EXPECT_FALSE(fusion.Loaded());
+    EXPECT_EQ(FusionPile(kPlayer).Count(), 0);
+    int placed = 0;
+    for (int z = 1; z <= 5; ++z)
+        if (MonsterAt(kPlayer, z).CardNumber == kFusion) placed = z;
+    EXPECT_NE(placed, 0) << "the Fusion monster chosen comes in the clicked one's place";
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(watch.problems, std::vector<std::string>{});
+    watch.CloseAll();
 }
 
 }  // namespace

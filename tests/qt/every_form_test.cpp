@@ -107,7 +107,7 @@ void MidDuel() {
     fill(d.PlayerRemoved, d.PlayerRemovedCount, 1, 151);
     fill(d.OppRemoved, d.OppRemovedCount, 2, 161);
     fill(d.PlayerFusionDeck, d.PlayerFusionCount, 2, 171);
-    for (int i = 1; i <= 5; ++i) d.RewardCards[i] = 180 + i;
+    for (int i = 1; i <= 5; ++i) game().world.RewardCards[i] = 180 + i;
     d.PlayerTurnCount = 2;
     d.OppTurnCount = 2;
     d.PickerSide = 1;

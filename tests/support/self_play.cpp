@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "board/predicates.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
+#include "board/windows/reward_forms.h"
 #include "board/zones.h"
 #include "cards/card_data.h"
 #include "cards/card_library.h"
@@ -28,6 +30,7 @@
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
 #include "opponent/turn/self_summons.h"
 #include "platform/files.h"
@@ -952,6 +955,14 @@ struct SelfPlay::Impl {
     std::vector<std::string>* checkTrace = nullptr;
     std::string offered;  // what the person could do in this step, for the check's trace
     bool startCarried = false;
+    // The pile windows opened to look: whether each showing (by its load) is left open while the
+    // person goes on with the board.
+    std::map<const Form*, uint64_t> viewersSeen, viewersLeftOpen;
+    // The reward window: the cards its Choose gave in this duel's steps (after the duel was
+    // decided among them), and whether the person walks on with it open after this duel.
+    int rewardsTaken = 0;
+    int rewardsTakenAfterDecided = 0;
+    std::optional<bool> walkOnReward;
 
     explicit Impl(SelfPlayOptions o, const std::string& programFolder)
         : opt(std::move(o)), ownFolder(programFolder.empty()) {
@@ -1398,12 +1409,56 @@ struct SelfPlay::Impl {
                std::to_string(d.Phase);
     }
 
+    // The board's pile windows, which its pictures open to look at a pile.
+    static std::vector<Form*> PileWindows() {
+        return {&FormOf<ShowDiscardForm>(), &FormOf<frmRemoved>(), &FormOf<frmFusionDeck>()};
+    }
+
+    bool LeftOpen(const Form& f) const {
+        const auto at = viewersLeftOpen.find(&f);
+        return at != viewersLeftOpen.end() && !f.IsModal() && f.Loaded() &&
+               at->second == f.LoadGeneration();
+    }
+
+    // A pile window that came up to look: left open or not, once for each of its showings.
+    void NoteViewers() {
+        for (Form* f : PileWindows()) {
+            if (!f->Visible() || f->IsModal()) continue;
+            const uint64_t load = f->LoadGeneration();
+            if (viewersSeen[f] == load) continue;
+            viewersSeen[f] = load;
+            if (opt.leaveViewerShare > 0 && dice.Chance(opt.leaveViewerShare))
+                viewersLeftOpen[f] = load;
+            else
+                viewersLeftOpen.erase(f);
+        }
+    }
+
+    // A left press on one of the board's pile pictures, to look at the pile.
+    const Action* ViewerClick(const std::vector<Action>& actions) {
+        if (!Running()) return nullptr;
+        std::vector<const Action*> pictures;
+        for (const Action& a : actions)
+            if (a.form == &BoardForm() && a.control && a.gesture == Gesture::LeftDown) {
+                const std::string& name = a.control->Name();
+                if (name == "picYourCemetery" || name == "picOppCemetery" ||
+                    name == "picYourRemoved" || name == "picOppRemoved" || name == "picYourFusion")
+                    pictures.push_back(&a);
+            }
+        if (pictures.empty()) return nullptr;
+        return pictures[dice.Below(static_cast<int>(pictures.size()))];
+    }
+
     // The form a person would act on: the topmost, now and then another one under a
     // modeless window; with nothing to do there, the next one down.
     std::vector<Action> ActionsNow() {
         const auto& shown = ui.VisibleForms();
         if (shown.empty()) throw SelfPlayFault("no window is shown");
         std::vector<Form*> order(shown.rbegin(), shown.rend());
+        // A pile window left open stays where it is while the person goes on beneath it, now and
+        // then turning back to it.
+        if (order.size() > 1 && LeftOpen(*order.front()) && !dice.Chance(0.1))
+            std::rotate(order.begin(), order.begin() + 1, order.end());
         if (!order.front()->IsModal() && order.size() > 1 && dice.Chance(0.15))
             std::swap(order[0], order[1 + dice.Below(static_cast<int>(order.size()) - 1)]);
         for (Form* f : order) {
@@ -1735,6 +1790,8 @@ struct SelfPlay::Impl {
                 for (const Action& a : actions)
                     if (IsDoneButton(a)) return a;
         }
+        if (opt.viewerLean > 0 && dice.Chance(opt.viewerLean))
+            if (const Action* a = ViewerClick(actions)) return *a;
         if (dice.Chance(opt.attackLean)) {
             const std::vector<Action> attacks = AttackClicks(actions);
             if (!attacks.empty()) return attacks[dice.Below(static_cast<int>(attacks.size()))];
@@ -2033,11 +2090,12 @@ struct SelfPlay::Impl {
             throw SelfPlayFault("the duel was booked again");
     }
 
-    // A won duel gives one reward card, or three on the Side Battle, and five for each bonus
-    // pack its win count earns.
+    // A won duel gives three cards on the Side Battle, elsewhere the reward window's Choose
+    // (counted as it is clicked, in this duel or a later one), and five for each bonus pack its
+    // win count earns; with them, the reward windows taken in this duel's steps.
     int WinCardsExpected() const {
         const int wins = g->profile.WinCount;
-        const int first = g->world.CurrentArea == 8 ? 3 : 1;  // area 8: the Side Battle
+        const int first = (g->world.CurrentArea == 8 ? 3 : 0) + rewardsTaken;
         int packs = 0;
         if (wins == 10) {
             packs = 1;
@@ -2056,11 +2114,19 @@ struct SelfPlay::Impl {
         for (Form* f : ui.VisibleForms())
             if (result == 1 && (f->Name() == "CreditsForm" || f->Name() == "TitleForm"))
                 return endingWin = true;
+        // The reward window, drawn for this win or carried in, may be left open.
+        const bool reward = FormOf<WinCardForm>().Visible();
+        if (reward && !walkOnReward)
+            walkOnReward = opt.leaveRewardShare > 0 && dice.Chance(opt.leaveRewardShare);
         for (Form* f : ui.VisibleForms()) {
             const std::string& name = f->Name();
+            if (f == &FormOf<WinCardForm>() && *walkOnReward) continue;
             // Back in the area, or on the map: a click in the area after the duel may lead out.
             if (name != "AreaForm" && name != "frmStory" && name != "GameMapForm") return false;
         }
+        if (result == 1 && !endingWin && g->world.CurrentArea != 8 && !reward &&
+            rewardsTakenAfterDecided == 0)
+            throw SelfPlayFault("a won area duel offered no reward");
         if (result == 1 && !endingWin && ReadBooks().owned != before.owned + WinCardsExpected())
             throw SelfPlayFault("the reward offer of a win gave " +
                                 std::to_string(ReadBooks().owned - before.owned) + " cards, " +
@@ -2117,7 +2183,13 @@ struct SelfPlay::Impl {
             if (checkTrace) NoteOffered(actions);
             a = Choose(actions);
             t0 = Now();
+            const bool rewardOpen = FormOf<WinCardForm>().Loaded();
             Perform(a);
+            if (rewardOpen && !FormOf<WinCardForm>().Loaded()) {
+                ++rewardsTaken;
+                if (decided) ++rewardsTakenAfterDecided;
+            }
+            NoteViewers();
         }
         if (computerStart >= 0) CloseComputerTurn();
         if (opt.stopwatch) summary.clickSeconds.push_back(Now() - t0 - computerInStep);
@@ -2169,6 +2241,10 @@ struct SelfPlay::Impl {
         skilledTries.clear();
         modeChanged.clear();
         wantedMenuItem.clear();
+        viewersSeen.clear();
+        viewersLeftOpen.clear();
+        rewardsTaken = rewardsTakenAfterDecided = 0;
+        walkOnReward.reset();
         skilled =
             opt.skilledShare > 0 &&
             Dice(seed ^ 0x5deece66dULL).Chance(opt.skilledShare);  // apart from the play's dice
@@ -2338,6 +2414,9 @@ struct SeriesStart {
     WorldState world;
     Settings settings;
     std::vector<std::string> trace;
+    // The reward window left open into the duel, and the candidate it shows.
+    bool rewardOpen = false;
+    int rewardShown = 1;
 };
 
 std::string Bracketed(const std::vector<std::string>& trace, size_t at) {
@@ -2365,6 +2444,9 @@ std::vector<DuelOutcome> PlaySeries(uint64_t seed, int duels, const SelfPlayOpti
             if (o.seriesCheck && i > 0) {
                 const Game& g = *in.g;
                 starts.push_back({i + 1, s, g.profile, g.collection, g.world, g.settings, {}});
+                const WinCardForm& reward = FormOf<WinCardForm>();
+                starts.back().rewardOpen = reward.Visible();
+                starts.back().rewardShown = reward.CandidateShown;
                 in.checkTrace = &starts.back().trace;
             }
             out.push_back(play.PlayDuel(s));
@@ -2387,6 +2469,12 @@ std::vector<DuelOutcome> PlaySeries(uint64_t seed, int duels, const SelfPlayOpti
         in.g->world = start.world;
         in.g->settings = start.settings;
         in.startCarried = true;
+        if (start.rewardOpen) {
+            WinCardForm& reward = FormOf<WinCardForm>();
+            reward.Show();
+            for (int i = 0; i < 5 && reward.CandidateShown != start.rewardShown; ++i)
+                in.ui.Click(reward.RightButton);
+        }
         std::vector<std::string> trace;
         in.checkTrace = &trace;
         play.PlayDuel(start.seed);

@@ -33,6 +33,16 @@ struct SelfPlayOptions {
     // Share of the clicks in a pick window that look through its pile: page one way, try the
     // card on show, page on.
     double searchLean = 0.75;
+    // Share of the player's steps on the running board that open one of its pile windows to look
+    // (a Cemetery, a Removed pile, the Fusion Deck), and of every pile window opened to look, the
+    // share the person leaves open while going on with the board: a pick road that needs the
+    // same window must load it afresh for itself.
+    double viewerLean = 0.02;
+    double leaveViewerShare = 0.5;
+    // Share of the duels whose reward window (or one carried in from an earlier duel) the person
+    // leaves open when walking on: it stays, modeless, over the next duel of a series until its
+    // Choose is clicked.
+    double leaveRewardShare = 0.3;
     // The computer plays the duelists' decks and the story decks in turn by seed instead of a
     // random deck; the summary then counts its Magic/Trap plays by code.
     bool opponentDecks = false;

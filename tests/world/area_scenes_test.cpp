@@ -12,6 +12,7 @@
 
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
+#include "board/zones.h"
 #include "cards/card_library.h"
 #include "collection/credits_form.h"
 #include "collection/trades.h"
@@ -575,7 +576,7 @@ TEST_F(AreaTest, ADuelMetInAnAreaEndsBackThere) {
         ui.Click(area.DialogueBox);
         EXPECT_EQ(FormOf<WinCardForm>().Visible(), c.result == 1) << "the reward offer";
         if (c.result == 1) {
-            for (int i = 1; i <= 5; ++i) EXPECT_NE(Duel().RewardCards[i], 0) << i;
+            for (int i = 1; i <= 5; ++i) EXPECT_NE(game().world.RewardCards[i], 0) << i;
         }
         EXPECT_EQ(g.world.AreaDialogueState, 0);
         EXPECT_TRUE(area.YesButton.Enabled);
@@ -606,6 +607,58 @@ TEST_F(AreaTest, BeatingTheLastDuelistInTheFinalStagePaysTheBonusOnce) {
     EXPECT_FALSE(area.Loaded());
     EXPECT_TRUE(FormOf<CreditsForm>().Visible());
     EXPECT_FALSE(FormOf<WinCardForm>().Visible());
+}
+
+// The reward window left open while the player accepts the next duel: its candidates are not the
+// duel's and stay through that duel's set-up; a further win does not draw over them, and Choose
+// still adds exactly the candidate on show.
+TEST_F(AreaTest, ARewardLeftOpenIsTakenAfterTheNextDuelsSetUpAndAFurtherWin) {
+    g.world.DuelStake = 10;
+    AreaForm& area = Enter(1);
+    auto win = [&] {
+        ui.Click(area.YesButton);  // "Duel"
+        FormOf<SelectDeckForm>().Unload();
+        Duel().DuelResult = kDuelWon;
+        FinishDuel();
+        ui.Click(area.DialogueBox);
+    };
+    win();
+    WinCardForm& reward = FormOf<WinCardForm>();
+    ASSERT_TRUE(reward.Visible());
+    ui.Click(reward.RightButton);
+    const auto candidates = g.world.RewardCards;
+    const int shown = candidates[2];
+    ASSERT_NE(shown, 0);
+    const int ownedBefore = g.profile.OwnedCopies[shown];
+    int totalBefore = 0;
+    for (int card = 1; card <= kCardCount; ++card) totalBefore += g.profile.OwnedCopies[card];
+
+    // The next duel is accepted with the window open; its set-up starts the duel afresh and its
+    // hand is paged.
+    ui.Click(area.YesButton);
+    FormOf<SelectDeckForm>().Unload();
+    for (int i = 1; i <= 40; ++i) Duel().PlayerDuelDeck[i] = Duel().OppDuelDeck[i] = 2;
+    LoadDuelDecks();
+    StartDuel();
+    Duel().CurrentIndex = 4;
+    EXPECT_EQ(g.world.RewardCards, candidates);
+    EXPECT_TRUE(reward.Visible());
+
+    // Won again before Choose: the window keeps its candidates and the one on show.
+    Duel().DuelResult = kDuelWon;
+    FinishDuel();
+    ui.Click(area.DialogueBox);
+    EXPECT_EQ(g.world.RewardCards, candidates);
+    EXPECT_EQ(reward.CandidateShown, 2);
+
+    ui.Click(reward.CloseButton);
+    EXPECT_FALSE(reward.Loaded());
+    EXPECT_EQ(g.profile.OwnedCopies[shown], ownedBefore + 1);
+    int total = 0;
+    for (int card = 1; card <= kCardCount; ++card) total += g.profile.OwnedCopies[card];
+    EXPECT_EQ(total, totalBefore + 1) << "one card for the one offer";
+    EXPECT_EQ(Duel().CurrentIndex, 4) << "the reward window pages its own candidates";
+    area.Unload();
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "app/title_form.h"
 #include "cards/card_library.h"
 #include "collection/credits_form.h"
+#include "collection/debug_form.h"
 #include "collection/deck_form.h"
 #include "collection/password_form.h"
+#include "collection/rating_form.h"
 #include "collection/restricted_list.h"
+#include "collection/save_form.h"
 #include "collection/shop_form.h"
 #include "collection/status_form.h"
 #include "collection/veshka_format.h"
@@ -424,6 +427,44 @@ TEST_F(MapTest, TheRandomMessageComesAtRollsUpToFiveUnlessFlagTwentyIsSet) {
             EXPECT_TRUE(ui.Boxes.empty());
         }
         map.Unload();
+    }
+}
+
+// Every window the map and its status window opened acts on the game the map stands for: leaving
+// the map for an area or a shop (as for the story or the title) closes them all, so that none of
+// them (a load, the developer window's OK, a password) reaches the game under what comes next.
+TEST_F(MapTest, LeavingTheMapClosesEveryWindowOpenedFromIt) {
+    g.settings.DebugMode = 1;
+    g.profile.DuelistLevel = 4;
+    g.profile.ProgressFlags[1] = 1;
+    const std::vector<std::pair<const char*, CommandButton GameMapForm::*>> exits = {
+        {"an area", &GameMapForm::Area1Button},
+        {"a shop", &GameMapForm::Shop1Button},
+    };
+    for (const auto& [name, exit] : exits) {
+        SCOPED_TRACE(name);
+        auto& map = Open();
+        ui.Click(map.PasswordButton);
+        ui.Click(map.CreditsButton);
+        ui.Click(map.StatusButton);
+        StatusForm& status = FormOf<StatusForm>();
+        ui.Click(status.StatsPanel);
+        ui.Click(status.SaveButton);
+        ui.Click(status.DecksButton);
+        ui.Click(status.CheatButton);
+        const std::vector<platform::Form*> opened = {
+            &FormOf<PasswordForm>(), &FormOf<CreditsForm>(), &status,
+            &FormOf<RatingForm>(),   &FormOf<SaveForm>(),    &FormOf<DeckForm>(),
+            &FormOf<DebugForm>()};
+        for (platform::Form* f : opened) ASSERT_TRUE(f->Visible()) << f->Name();
+        CommandButton& button = map.*exit;
+        button.Visible = true;
+        button.Enabled = true;
+        ui.Click(button);
+        for (platform::Form* f : opened) EXPECT_FALSE(f->Loaded()) << f->Name();
+        for (platform::Form* f :
+             std::vector<platform::Form*>{&FormOf<AreaForm>(), &FormOf<ShopForm>(), &map})
+            f->Unload();
     }
 }
 

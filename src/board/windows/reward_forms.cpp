@@ -44,17 +44,18 @@ void WinCardForm::Design() {
     for (platform::Control* c : Controls()) c->SetFont(8, true);
 }
 
+// The candidate on show is the window's own: while a duel runs beside the window, the shared
+// position is the hand card on show.
 void WinCardForm::Form_Load() {
-    Duel().CurrentIndex = 1;
-    ShowWinCard(Duel().RewardCards[1]);
+    CandidateShown = 1;
+    ShowWinCard(game().world.RewardCards[1]);
 }
 
 void WinCardForm::cycleCard(int step) {
-    auto& d = Duel();
-    d.CurrentIndex += step;
-    if (d.CurrentIndex <= 0) d.CurrentIndex = 5;
-    if (d.CurrentIndex > 5) d.CurrentIndex = 1;
-    ShowWinCard(d.RewardCards[d.CurrentIndex]);
+    CandidateShown += step;
+    if (CandidateShown <= 0) CandidateShown = 5;
+    if (CandidateShown > 5) CandidateShown = 1;
+    ShowWinCard(game().world.RewardCards[CandidateShown]);
 }
 
 void WinCardForm::ShowWinCard(int card) {
@@ -65,15 +66,15 @@ void WinCardForm::ShowWinCard(int card) {
 }
 
 void WinCardForm::PictureBox_Click() {
-    const auto& d = Duel();
-    if (d.CurrentIndex >= 1 && d.CurrentIndex <= 5) ShowCard(d.RewardCards[d.CurrentIndex]);
+    if (CandidateShown >= 1 && CandidateShown <= 5)
+        ShowCard(game().world.RewardCards[CandidateShown]);
 }
 
 void WinCardForm::CloseButton_Click() {
     auto& g = game();
-    const int i = g.duel.CurrentIndex;
-    if (i >= 1 && i <= 5 && IsCardNumber(g.duel.RewardCards[i])) {
-        g.profile.OwnedCopies[g.duel.RewardCards[i]] += 1;
+    const int i = CandidateShown;
+    if (i >= 1 && i <= 5 && IsCardNumber(g.world.RewardCards[i])) {
+        g.profile.OwnedCopies[g.world.RewardCards[i]] += 1;
     }
     Unload();
 }

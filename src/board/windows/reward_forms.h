@@ -15,6 +15,7 @@ public:
     void Form_Load() override;
     void PictureBox_Click();
     void CloseButton_Click();
+    int CandidateShown = 1;  // 1-5, set afresh when the window loads
 
 private:
     void cycleCard(int step);

@@ -211,7 +211,7 @@ void BookLossOrDraw(AreaForm& area) {
 bool IsCandidate(int card, int rarity, int filled) {
     if (card < 1 || card > kCardCount || Card(card).Rarity != rarity) return false;
     for (int k = 1; k <= filled; ++k)
-        if (Duel().RewardCards[k] == card) return false;
+        if (game().world.RewardCards[k] == card) return false;
     return true;
 }
 
@@ -260,9 +260,17 @@ void FinishDuel() {
 void RollWinCards() {
     const CloseOwnRoad closing;
     DuelState& d = Duel();
+    WinCardForm& window = FormOf<WinCardForm>();
+    // A reward not yet taken is not drawn over: its window stays with its candidates, and it
+    // offers one card, as it did.
+    if (window.Loaded()) {
+        window.Show();
+        return;
+    }
     auto& rng = game().rng;
     rng.Randomize();
-    d.RewardCards.Fill(0);
+    auto& candidates = game().world.RewardCards;
+    candidates.Fill(0);
     int chance = 15;
     if (game().world.CurrentOpponent == 25)
         chance = 100;
@@ -274,21 +282,21 @@ void RollWinCards() {
         const int filled = i - 1;
         if (!AnyCandidate(wanted, filled)) wanted = 3 - wanted;
         if (!AnyCandidate(wanted, filled)) {
-            d.RewardCards[i] = FallbackCandidate(filled);
+            candidates[i] = FallbackCandidate(filled);
             continue;
         }
-        while (d.RewardCards[i] == 0) {
+        while (candidates[i] == 0) {
             const int card = d.OppDuelDeck[rng.RandomInt(40)];
             if (IsCandidate(card, wanted, filled)) {
-                d.RewardCards[i] = card;
+                candidates[i] = card;
                 break;
             }
             const int f = rng.RandomInt(20);
             if (d.OppFusionDeck[f] != 0 && IsCandidate(d.OppDuelFusionDeck[f], wanted, filled))
-                d.RewardCards[i] = d.OppDuelFusionDeck[f];
+                candidates[i] = d.OppDuelFusionDeck[f];
         }
     }
-    FormOf<WinCardForm>().Show();
+    window.Show();
 }
 
 }  // namespace vantor

@@ -15,7 +15,7 @@ namespace vantor {
 // with its owner.
 // - The next duel's decks (PlayerDuelDeck, PlayerDuelFusionDeck, OppDuelDeck,
 //   OppDuelFusionDeck): filled before the duel board opens, read when it sets the duel up.
-// - Life Points, DuelResult, RewardCards and DoubleStake: the decided duel's result and stake,
+// - Life Points, DuelResult and DoubleStake: the decided duel's result and stake,
 //   read by the windows after it; the next duel's set-up writes them.
 // - Within a duel, the duel's cells (state/duel_state.h, DuelCells) last from turn to turn: the
 //   countdowns, draw records, delayed effects, skips and locks count turns by design; a
@@ -236,8 +236,9 @@ std::vector<OutsideCell> CellsOutsideDuelState() {
     window(fusion, {{"frmFusionDeck.FusionPosition", fusion.FusionPosition, w},
                     {"frmFusionDeck.Viewing", fusion.Viewing, w}});
     frmRemoved& removed = FormOf<frmRemoved>();
-    window(removed,
-           {{"frmRemoved.Viewing", removed.Viewing, w}, {"frmRemoved.Side", removed.Side, w}});
+    window(removed, {{"frmRemoved.Viewing", removed.Viewing, w},
+                     {"frmRemoved.OpenToView", removed.OpenToView, w},
+                     {"frmRemoved.Side", removed.Side, w}});
     frmChooseType& type = FormOf<frmChooseType>();
     window(type, {{"frmChooseType.Chosen", type.Chosen(), w}});
     return cells;

@@ -474,11 +474,8 @@ bool CemeteryFormHasChoice() {
 }
 
 void ShowCemeteryPicker() {
-    ShowDiscardForm& form = FormOf<ShowDiscardForm>();
-    // A viewer left open would otherwise keep its pile, its page and its button.
-    if (form.Loaded() && form.Viewing) form.Unload();
-    form.OpenToView = false;
-    form.ShowModal();
+    // A viewer left open, looking or collecting for its own effect, loads afresh for the pick.
+    FormOf<ShowDiscardForm>().ShowModal();
 }
 
 void ShowCemeteryViewer(int side) {

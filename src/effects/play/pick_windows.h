@@ -237,7 +237,8 @@ public:
     void CloseButton_Click();
     // Opened by ShowRemovedViewer: Close only closes.
     bool Viewing = false;
-    int Side = kPlayer;  // the pile shown, fixed when the window loads
+    bool OpenToView = false;  // the next load is a viewer's
+    int Side = kPlayer;       // the pile shown, fixed when the window loads
 
 private:
     void ShowRemovedCard();

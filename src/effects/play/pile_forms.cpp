@@ -195,6 +195,8 @@ void frmRemoved::Design() {
 }
 
 void frmRemoved::Form_Load() {
+    Viewing = OpenToView;
+    OpenToView = false;
     Side = Duel().PickerSide == kOpponent ? kOpponent : kPlayer;
     Duel().PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
@@ -244,11 +246,8 @@ void frmRemoved::CloseButton_Click() {
 }
 
 void ShowRemovedPicker() {
-    frmRemoved& form = FormOf<frmRemoved>();
-    // A viewer left open would keep its pile and its page.
-    if (form.Loaded() && form.Viewing) form.Unload();
-    form.Viewing = false;
-    form.ShowModal();
+    // A viewer left open loads afresh for the pick.
+    FormOf<frmRemoved>().ShowModal();
 }
 
 void ShowRemovedViewer(int side) {
@@ -256,7 +255,7 @@ void ShowRemovedViewer(int side) {
     if (form.Loaded() && !form.Viewing) return;
     form.Unload();
     Duel().PickerSide = side;
-    form.Viewing = true;
+    form.OpenToView = true;
     form.Show();
 }
 

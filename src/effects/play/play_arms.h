@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "board/piles.h"
 #include "effects/play/pick_windows.h"
@@ -27,20 +26,11 @@ bool AnsweredForcedDiscard(PlayCall& call, int code);
 void ArmTarget(PlayCall& call, int code, const std::string& text, const std::string& title);
 
 // Arms `code` and shows one pick-list window modally; the caller sets the window's cells first.
-// A Cemetery window left open as a viewer would keep its pile, so it is loaded afresh.
+// A window standing open from another road (a viewer) loads afresh for the pick (Form::Show).
 template <class Window>
 void ShowPicker(int code) {
     Duel().PendingEffect.ArmedCode = code;
-    if constexpr (std::is_same_v<Window, ShowDiscardForm>) {
-        ShowCemeteryPicker();
-    } else if constexpr (std::is_same_v<Window, frmRemoved>) {
-        ShowRemovedPicker();
-    } else {
-        // A window left open to look would keep what it loaded for the look.
-        Window& form = FormOf<Window>();
-        if (form.Loaded() && !form.IsModal()) form.Unload();
-        form.ShowModal();
-    }
+    FormOf<Window>().ShowModal();
 }
 
 // Whether the player's Cemetery window under `code` holds a card the arm takes (in revive mode

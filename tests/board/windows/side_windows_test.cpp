@@ -146,19 +146,20 @@ TEST_F(DuelBoardTest, ResultWindowsEndTheProgram) {
 
 TEST_F(DuelBoardTest, RewardCandidatesWrapAndChoosingAddsOneCopy) {
     const int candidates[5] = {kWarrior, kMage, kSpell, kTrap, kField};
-    for (int i = 1; i <= 5; ++i) g.duel.RewardCards[i] = candidates[i - 1];
+    for (int i = 1; i <= 5; ++i) g.world.RewardCards[i] = candidates[i - 1];
     g.profile.OwnedCopies[kField] = 2;
+    g.duel.CurrentIndex = 3;  // the hand card on show of a duel beside the window
     auto& f = FormOf<WinCardForm>();
     f.Show();
     EXPECT_EQ(f.Caption, "Choose A Card");
-    EXPECT_EQ(g.duel.CurrentIndex, 1);
+    EXPECT_EQ(f.CandidateShown, 1);
     EXPECT_EQ(f.PictureBox.ToolTipText, "Brass Sentinel ()");
     EXPECT_EQ(f.PictureBox.Picture, Pic("NP_NOR.JPG"));
     ui.Click(f.LeftButton);
-    EXPECT_EQ(g.duel.CurrentIndex, 5);
+    EXPECT_EQ(f.CandidateShown, 5);
     EXPECT_EQ(f.PictureBox.ToolTipText, "Moss Valley ()");
     ui.Click(f.RightButton);
-    EXPECT_EQ(g.duel.CurrentIndex, 1);
+    EXPECT_EQ(f.CandidateShown, 1);
     ui.Click(f.LeftButton);
     ui.Click(f.PictureBox);
     EXPECT_EQ(g.duel.DisplayCard, kField);
@@ -166,6 +167,7 @@ TEST_F(DuelBoardTest, RewardCandidatesWrapAndChoosingAddsOneCopy) {
     ui.Click(f.CloseButton);
     EXPECT_EQ(g.profile.OwnedCopies[kField], 3);
     EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(g.duel.CurrentIndex, 3);
 }
 
 TEST_F(DuelBoardTest, FivePieceWinClosesTheBoardAndLeadsToTheResult) {
@@ -288,12 +290,12 @@ TEST_F(SideWindowsTest, RewardCandidateWithAMissingPictureShowsNoOtherCardsPictu
     folder.Write("CARD_PIC/FIRST.JPG", "picture");
     Define(500, "Lantern Drake", "FIRST.JPG");
     Define(501, "Hollow Reed", "GONE.JPG");
-    for (int i = 1; i <= 5; ++i) g.duel.RewardCards[i] = i == 2 ? 501 : 500;
+    for (int i = 1; i <= 5; ++i) g.world.RewardCards[i] = i == 2 ? 501 : 500;
     auto& f = FormOf<WinCardForm>();
     f.Show();
     EXPECT_EQ(f.PictureBox.Picture, Pic("FIRST.JPG"));
     ui.Click(f.RightButton);
-    EXPECT_EQ(g.duel.CurrentIndex, 2);
+    EXPECT_EQ(f.CandidateShown, 2);
     EXPECT_EQ(f.PictureBox.Picture, "");
     EXPECT_EQ(f.PictureBox.ToolTipText.rfind("Hollow Reed (", 0), 0u);
     ui.Click(f.LeftButton);

@@ -45,9 +45,14 @@ SeedRange RangeFromEnvironment() {
     return r;
 }
 
+// The seeds these tests name play as they were found: the window leans, which draw on the same
+// dice, are off here; they have a test of their own and play in the soaks.
 SelfPlayOptions TestOptions() {
     SelfPlayOptions o;
     o.replayCommand = VANTOR_SELF_PLAY_EXE;
+    o.viewerLean = 0;
+    o.leaveViewerShare = 0;
+    o.leaveRewardShare = 0;
     return o;
 }
 
@@ -60,6 +65,23 @@ void ExpectEveryDuelEnded(const std::vector<DuelOutcome>& outcomes) {
         EXPECT_FALSE(o.ending.empty()) << "seed " << o.seed;
         EXPECT_GT(o.turns, 0) << "seed " << o.seed;  // read before the board closes
     }
+}
+
+// Pile windows opened from the board and left open while play goes on, and reward windows left
+// open into the next duel of a series: every pick over them loads its window afresh, a reward is
+// taken when its Choose is clicked, and each duel replays alike from where it began.
+TEST(SelfPlay, WindowsLeftOpenKeepTheRunClean) {
+    SelfPlayOptions o;
+    o.replayCommand = VANTOR_SELF_PLAY_EXE;
+    o.viewerLean = 0.2;
+    o.seriesCheck = true;
+    SelfPlaySummary summary;
+    const auto outcomes = PlaySeries(1, 8, o, &summary);
+    for (const DuelOutcome& out : outcomes) EXPECT_TRUE(out.ok) << out.failure;
+    EXPECT_EQ(outcomes.size(), 8u);
+    EXPECT_GT(summary.windowsShown["ShowDiscardForm"] + summary.windowsShown["frmRemoved"] +
+                  summary.windowsShown["frmFusionDeck"],
+              0);
 }
 
 TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {

@@ -11,38 +11,9 @@ namespace {
 // clang-format off
 constexpr ListedRule kBetweenRules[] = {
     {"not read", "Not read yet: a row the check wrote that nobody has read."},
-    {"attacker by zone", "The target click finds the declared attacker by its zone alone: a monster brought into that zone between the declaration and the click attacks in its place (it is marked as having attacked, fights, and may be destroyed or destroy)."},
-    {"count put back", "A Normal Summon or Set between two clicks of a play that counts its Sacrifices or materials sets the shared count by its own rule and does not put it back: the play, armed again, waits with the count the summon left."},
 };
-constexpr PlacedRow kKnown[] = {
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 83, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 83, 2, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 103, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 421, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 532, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 532, 2, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 532, 3, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 532, 4, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Normal Summon between commands", 1, 1220, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a Set card turned up", "Normal Summon between commands", 1, 5, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a Set card turned up", "Normal Summon between commands", 1, 5, 2, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a Set card turned up", "Normal Summon between commands", 1, 45, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 83, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 83, 2, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 103, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 421, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 532, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 532, 2, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 532, 3, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 532, 4, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a click on the player's monster", "Set between commands", 1, 1220, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a Set card turned up", "Set between commands", 1, 5, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a Set card turned up", "Set between commands", 1, 5, 2, "the play still waits, its cells SelectionRemaining changed"},
-    {"count put back", "a Set card turned up", "Set between commands", 1, 45, 1, "the play still waits, its cells SelectionRemaining changed"},
-    {"attacker by zone", "the player's attack", "same copy between commands", 0, 0, 0, ""},
-    {"attacker by zone", "the player's attack", "newcomer between commands", 0, 0, 0, ""},
-    {"attacker by zone", "the player's attack", "Token between commands", 0, 0, 0, ""},
-};
+// Every difference these movers found is mended.
+constexpr std::span<const PlacedRow> kKnown{};
 // clang-format on
 
 }  // namespace

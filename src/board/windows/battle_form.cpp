@@ -451,6 +451,8 @@ void BattleForm::PlaceDeveloperMonster(int side) {
     const int card = AnswerValue(platform::ui().InputBox("Choose the Monster."));
     // Only a card number names a card; anything else places nothing.
     if (card < 1 || card > kCardCount) return;
+    // A copy new to the duel, called from outside the decks, whatever copies of it are dealt.
+    Duel().MonsterEffects.CalledCards.push_back(card);
     PlaceMonster(side, card);
     RefreshBoard(Redraw::MagicTrapZones);
 }

@@ -144,16 +144,16 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
                        .apply =
                            [answering, &copied](int k) {
                                const int card = MagicTrapAt(answering, k).CardNumber;
-                                // The trap becomes the monster (or goes to the Cemetery when
-                                // negated): out of its zone first, emptied, not destroyed.
-                                ClearMagicTrapSlot(answering, k);
-                                {
-                                    // A placement the other side negated leaves the copy unarmed
-                                    // all the same.
-                                    const OwnCodeArmed armed(259_fx);
-                                    game().effects.PickResult1 = copied;
-                                    PlaceMonster(answering, card, {.usesNormalSummon = true});
-                                }
+                               // The trap becomes the monster (or goes to the Cemetery when
+                               // negated): out of its zone first, emptied, not destroyed.
+                               ClearMagicTrapSlot(answering, k);
+                               {
+                                   // A placement the other side negated leaves the copy unarmed
+                                   // all the same.
+                                   const OwnCodeArmed armed(259_fx);
+                                   game().effects.PickResult1 = copied;
+                                   PlaceMonster(answering, card, {.usesNormalSummon = true});
+                               }
                                RefreshBoard(Redraw::MagicTrapZones);
                                return true;
                            },

@@ -26,6 +26,18 @@ namespace {
 using platform::kLeftButton;
 using platform::kRightButton;
 
+// A card laid on a dealt board by hand is a copy new to the duel, as the developer's placement
+// makes: the dealt copies of its card stay where they lie.
+void LayMonster(int side, int card, const Placing& how = {}) {
+    Duel().MonsterEffects.CalledCards.push_back(card);
+    PlaceMonster(side, card, how);
+}
+
+void LayMagicTrap(int side, int card) {
+    Duel().MonsterEffects.CalledCards.push_back(card);
+    PlaceMagicTrap(side, card, 0);
+}
+
 TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
     BattleForm& b = OpenBoard(kPlayer);
     EXPECT_EQ(Duel().DuelStarted, 1);
@@ -151,10 +163,10 @@ TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
 TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
     BattleForm& b = OpenBoard(kPlayer);
     Duel().Phase = Phase::Main1;
-    PlaceMonster(kPlayer, kWarrior);
-    PlaceMonster(kOpponent, kMage,
-                 {.position = kDefencePosition, .faceDown = true, .summonKind = kSummonSet});
-    PlaceMagicTrap(kOpponent, kTrap, 0);
+    LayMonster(kPlayer, kWarrior);
+    LayMonster(kOpponent, kMage,
+               {.position = kDefencePosition, .faceDown = true, .summonKind = kSummonSet});
+    LayMagicTrap(kOpponent, kTrap);
     Duel().OppMagicTraps[1].FaceDown = 1;
     RefreshBoard(Redraw::MagicTrapZones);
 
@@ -194,7 +206,7 @@ TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
 TEST_F(DuelBoardTest, ChangeModeTurnsAnAttackingMonsterToDefence) {
     BattleForm& b = OpenBoard(kPlayer);
     Duel().Phase = Phase::Main1;
-    PlaceMonster(kPlayer, kWarrior);
+    LayMonster(kPlayer, kWarrior);
     Duel().PlayerMonsters[1].PlacedNormally = 0;
     ui.QueueMenuChoice("mnuPlayerChangeMode");
     ui.MouseDown(b.YourMonPic[0], kRightButton);
@@ -345,8 +357,8 @@ TEST_F(DuelBoardTest, QuitGameEndsTheProgram) {
 TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
-    PlaceMonster(kPlayer, kWarrior);
-    PlaceMagicTrap(kOpponent, kTrap, 0);
+    LayMonster(kPlayer, kWarrior);
+    LayMagicTrap(kOpponent, kTrap);
     d.PlayerCemetery[1] = kSpell;
     d.PlayerCemeteryCount = 1;
     d.OppRemoved[1] = kWarrior;

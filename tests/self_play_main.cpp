@@ -28,7 +28,9 @@ int Usage() {
                  "              whose effect code has an arm on that side\n"
                  "  --skilled P  in a share P of the duels (0-1, by seed) the player plays well\n"
                  "  --life-points N  both sides hold N Life Points once the board has opened\n"
-                 "  --code-cycle  print how many seeds play every code deck once, and stop\n";
+                 "  --code-cycle  print how many seeds play every code deck once, and stop\n"
+                 "  --no-windows-left  open no pile viewer and leave no reward window open:\n"
+                 "              replays a seed as it played before those leans\n";
     return 2;
 }
 
@@ -76,6 +78,10 @@ int main(int argc, char** argv) {
             if (!v) return Usage();
             options.skilledShare = std::strtod(v, nullptr);
             if (options.skilledShare < 0 || options.skilledShare > 1) return Usage();
+        } else if (arg == "--no-windows-left") {
+            options.viewerLean = 0;
+            options.leaveViewerShare = 0;
+            options.leaveRewardShare = 0;
         } else if (arg == "--life-points") {
             const char* v = value();
             if (!v || std::atoi(v) < 1) return Usage();
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
         share << options.skilledShare;
         options.replayCommand += " --skilled " + share.str();
     }
+    if (options.viewerLean == 0) options.replayCommand += " --no-windows-left";
     if (options.lifePoints > 0)
         options.replayCommand += " --life-points " + std::to_string(options.lifePoints);
     SelfPlaySummary summary;

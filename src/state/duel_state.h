@@ -71,9 +71,10 @@ struct MonsterSlot {
     int AttackModifier = 0;
     int DefenseModifier = 0;
     int TurnsInPlay = 0;
-    int LockedBySlot =
-        0;               // the other side's zone of the monster that keeps this one from attacking
-    int LockedById = 0;  // that monster's identity; 0: whatever stands in the zone
+    // The other side's zone of the monster that keeps this one from attacking, and that monster's
+    // identity (0: whatever stands in the zone).
+    int LockedBySlot = 0;
+    int LockedById = 0;
     int ClonedCard = 0;
     int PlacedNormally = 0;
     int EndTurnFate = 0;

@@ -29,8 +29,8 @@ int Usage() {
                  "  --skilled P  in a share P of the duels (0-1, by seed) the player plays well\n"
                  "  --life-points N  both sides hold N Life Points once the board has opened\n"
                  "  --code-cycle  print how many seeds play every code deck once, and stop\n"
-                 "  --no-windows-left  open no pile viewer and leave no reward window open:\n"
-                 "              replays a seed as it played before those leans\n";
+                 "  --no-windows-left  no lean to open a pile viewer or to leave one or the\n"
+                 "              reward window open (their dice are not drawn)\n";
     return 2;
 }
 

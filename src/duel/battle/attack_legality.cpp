@@ -340,22 +340,28 @@ void NoteBattleFighter(int side, int slot) {
     }
 }
 
+namespace {
+
+// The monster a battle cell named, held as the copy it named; none when nothing was named.
+HeldMonster HeldAt(int side, int slot, int id) {
+    if (!ValidSlot(slot) || id == 0) return {};
+    return {side, slot, MonsterAt(side, slot).CardNumber, id};
+}
+
+}  // namespace
+
 HeldMonster BattleFighter(int side) {
     const BattleState& b = Duel().Battle;
     if (!IsSide(side)) return {};
-    const int slot = side == kPlayer ? b.BattlePlayerSlot : b.BattleOppSlot;
-    const int id = side == kPlayer ? b.BattlePlayerId : b.BattleOppId;
-    if (!ValidSlot(slot) || id == 0) return {};
-    return {side, slot, MonsterAt(side, slot).CardNumber, id};
+    return HeldAt(side, OfSide(side, b.BattlePlayerSlot, b.BattleOppSlot),
+                  OfSide(side, b.BattlePlayerId, b.BattleOppId));
 }
 
 HeldMonster NamedAttacker(int side) {
     const BattleState& b = Duel().Battle;
     if (!IsSide(side)) return {};
-    const int slot = side == kPlayer ? b.PlayerAttackerSlot : b.OppAttackerSlot;
-    const int id = side == kPlayer ? b.PlayerAttackerId : b.OppAttackerId;
-    if (!ValidSlot(slot) || id == 0) return {};
-    return {side, slot, MonsterAt(side, slot).CardNumber, id};
+    return HeldAt(side, OfSide(side, b.PlayerAttackerSlot, b.OppAttackerSlot),
+                  OfSide(side, b.PlayerAttackerId, b.OppAttackerId));
 }
 
 }  // namespace vantor

@@ -531,10 +531,10 @@ TEST_F(OnSummonTest, AfterTheDispatch) {
     });
 }
 
-// The card in the card window while each trigger after the dispatch is announced. After the
-// player's summon the computer's 1254 and 1215 are announced over the summoned card; the player's
-// own cards, and both sides' cards after the computer's summon, show themselves.
-TEST_F(OnSummonTest, EachTriggerAfterTheDispatchShowsItsCard) {
+// The card in the card window while each trigger that names no card is announced. After the
+// player's summon the computer's 1220, 1254 and 1215 are announced over the summoned card; the
+// player's own cards, and both sides' cards after the computer's summon, show themselves.
+TEST_F(OnSummonTest, TheCardShownWithEachTriggersBox) {
     constexpr int kMine = 990, kTheirs = 991, kMyMonster = 994, kTheirMonster = 993;
     const std::string mineCounts = "Your card's effect is triggered! | Triggered Effect";
     const std::string theirsCount =
@@ -562,8 +562,46 @@ TEST_F(OnSummonTest, EachTriggerAfterTheDispatchShowsItsCard) {
             t.PutNewMonster(kOpponent, 2, kTheirMonster, 1215_fx, {.p1 = 4, .p2 = 300});
         }
     };
+    // The summoner's new monster by a Normal Summon, and the other side's face-up 1220.
+    const auto with1220 = [&shown](T& t, int summoner) {
+        shown.clear();
+        if (summoner == kOpponent) {
+            t.d.TurnSide = kOpponent;
+            t.d.OppPhase = Phase::Main1;
+        }
+        t.summon = {1, T::kNew, kSummonNormal};
+        t.PutNewMonster(summoner, 1, T::kNew, 0);
+        const int other = summoner == kPlayer ? kOpponent : kPlayer;
+        t.PutNewMonster(other, 2, other == kPlayer ? kMyMonster : kTheirMonster, 1220_fx,
+                        {.p3 = 960});
+        t.DefinePlain(960, "Token");
+    };
     RunArmCases(
         std::vector<ArmCase<T>>{
+            {"the player's Normal Summon: the computer's 1220 shows the summoned card",
+             [&](T& t) { with1220(t, kPlayer); },
+             {kOppTriggered},
+             [&](T&) {
+                 EXPECT_EQ(shown, (std::vector<int>{T::kNew}));
+                 EXPECT_NE(T::SlotOf(kOpponent, 960), 0);
+             },
+             kPlayer,
+             {},
+             {},
+             {{960, 1}}},
+            {"the computer's Normal Summon: the player's 1220 shows itself",
+             [&](T& t) { with1220(t, kOpponent); },
+             {mineTriggered,
+              "Play this Monster in attack mode? (If no, it will be played in "
+              "defense mode) | Confirmation"},
+             [&](T&) {
+                 EXPECT_EQ(shown, (std::vector<int>{kMyMonster, 0}));
+                 EXPECT_NE(T::SlotOf(kPlayer, 960), 0);
+             },
+             kOpponent,
+             {kYes},
+             {},
+             {{960, 1}}},
             {"the player's Normal Summon: the computer's 1254 shows the summoned card",
              [&](T& t) { board(t, kPlayer, kSummonNormal); },
              {mineCounts, theirsCount},

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Whole self-play duels (vantor_self_play_bench, BM_SelfPlayDuels/0: the checks off) of this
-# tree beside those of older commits, built alike and run in turn on one machine, and the
-# ratio of their duels per second pair by pair: a change that costs speed says so in the run
-# that makes it. It prints; a slow figure fails nothing (shared machines are noisy). It fails
-# only when a side cannot be built or run.
+# Whole self-play duels (vantor_self_play_bench, BM_SelfPlayDuels/0: the checks and the window
+# leans off, the duels the rules make) of this tree beside those of older commits, built alike
+# and run in turn on one machine, and the ratio of their duels per second pair by pair: a change
+# that costs speed says so in the run that makes it. It prints; a slow figure fails nothing
+# (shared machines are noisy). It fails only when a side cannot be built or run.
 #
 #   scripts/bench_pair.sh [--base COMMIT]... [--new BUILD_DIR] [--pairs N]
 #

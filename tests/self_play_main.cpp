@@ -79,9 +79,7 @@ int main(int argc, char** argv) {
             options.skilledShare = std::strtod(v, nullptr);
             if (options.skilledShare < 0 || options.skilledShare > 1) return Usage();
         } else if (arg == "--no-windows-left") {
-            options.viewerLean = 0;
-            options.leaveViewerShare = 0;
-            options.leaveRewardShare = 0;
+            options.TurnWindowLeansOff();
         } else if (arg == "--life-points") {
             const char* v = value();
             if (!v || std::atoi(v) < 1) return Usage();

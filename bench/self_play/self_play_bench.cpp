@@ -45,11 +45,12 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-void BM_SelfPlayDuels(benchmark::State& state) {
+void PlayDuels(benchmark::State& state, bool windowLeans) {
     SelfPlayOptions options;
     options.checkInvariants = false;
     options.watchdogSeconds = 0;
     options.stopwatch = Seconds;
+    if (!windowLeans) options.TurnWindowLeansOff();
     SelfPlay play(options, ProgramFolder(state.range(0) != 0));
     uint64_t seed = 1;
     for (auto _ : state) {
@@ -72,7 +73,20 @@ void BM_SelfPlayDuels(benchmark::State& state) {
     state.counters["clicks/duel"] =
         s.duels ? static_cast<double>(s.clickSeconds.size()) / s.duels : 0;
 }
+
+// The duels the rules alone make: no pile window opened to look or left open, as every older
+// tree played them, so that a pair with an older tree measures the rules.
+void BM_SelfPlayDuels(benchmark::State& state) {
+    PlayDuels(state, false);
+}
 // Argument 1: a program folder with the pictures; 0: without any.
 BENCHMARK(BM_SelfPlayDuels)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Duels with the window leans of self-play on, as its tests and soaks play: pile windows opened
+// to look and some left open, a reward window now and then left open into the next duel.
+void BM_SelfPlayDuelsWithWindowLeans(benchmark::State& state) {
+    PlayDuels(state, true);
+}
+BENCHMARK(BM_SelfPlayDuelsWithWindowLeans)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

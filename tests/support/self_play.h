@@ -78,6 +78,14 @@ struct SelfPlayOptions {
     // Called in the series' game before each duel after the first, before its starting point is
     // taken: a test leaks a cell there.
     std::function<void(int duel)> betweenDuels;
+
+    // No lean to open a pile viewer or to leave one or the reward window open: their dice are
+    // not drawn, so a seed plays the duel it played before those leans.
+    void TurnWindowLeansOff() {
+        viewerLean = 0;
+        leaveViewerShare = 0;
+        leaveRewardShare = 0;
+    }
 };
 
 // What one duel came to.

@@ -63,11 +63,11 @@ void OwnEffectStep(SummonPass& c) {
 }
 
 void NormalSummonCountStep(SummonPass& c) {
-    if (c.summonKind == kSummonNormal) CountNormalSummon(c.side);
+    if (c.summonKind == kSummonNormal) CountNormalSummon(c.side, c.cardNo);
 }
 
 void ReverseSummonStep(SummonPass& c) {
-    if (c.summonKind == kSummonReverse) ReverseSummonTriggers(c.side, Card(c.cardNo).MainType);
+    if (c.summonKind == kSummonReverse) ReverseSummonTriggers(c.side, c.cardNo);
 }
 
 bool Fits376(int handCard, const MagicTrapSlot& trap) {

@@ -211,7 +211,8 @@ void Answer1220(SummonPass& c) {
         if (!c.FaceUpHeld() || !FaceUpMonster(kOpponent, z, 1220_fx) || !HasMonsterRoom(kOpponent))
             continue;
         const int token = MonsterAt(kOpponent, z).Param3;
-        Announce(MonsterAt(kOpponent, z).CardNumber, kOppMonsterTriggered, "Triggered Effect");
+        // Announced over the card just summoned, as the computer's triggers after the dispatch.
+        Announce(c.cardNo, kOppMonsterTriggered, "Triggered Effect");
         ShowCard(0);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (Duel().EffectNegated != 0 || !HasMonsterRoom(kOpponent)) continue;

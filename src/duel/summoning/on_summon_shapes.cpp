@@ -140,26 +140,40 @@ void RemoveCopies(int side, int card, const std::string& handText, const std::st
     RemoveCopiesFrom(side, false, card, deckText);
 }
 
-void CountNormalSummon(int first) {
+namespace {
+
+// The card shown with a trigger's box. After the player's summon the computer's triggers are
+// announced over the card just summoned, as that monster's own effects that act without asking
+// are; the player's own cards, and every card after the computer's summon, show themselves.
+int ShownWithTrigger(int first, int side, int summoned, int own) {
+    return first == kPlayer && side == kOpponent ? summoned : own;
+}
+
+}  // namespace
+
+void CountNormalSummon(int first, int summoned) {
     for (int z = 1; z <= 5; ++z) {
         for (int side : {first, OtherSide(first)}) {
             MagicTrapSlot& mt = MagicTrapAt(side, z);
             if (!FaceUpMagicTrap(side, z, 1254_fx)) continue;
             ++mt.Counters;
-            Announce(mt.CardNumber, CardTriggered(side), "Triggered Effect");
+            Announce(ShownWithTrigger(first, side, summoned, mt.CardNumber), CardTriggered(side),
+                     "Triggered Effect");
             ShowCard(0);
         }
     }
 }
 
-void ReverseSummonTriggers(int first, int mainType) {
+void ReverseSummonTriggers(int first, int summoned) {
+    const int mainType = Card(summoned).MainType;
     for (int side : {first, OtherSide(first)}) {
         const int other = OtherSide(side);
         for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!FaceUpMonster(side, z, 1215_fx) || m.Param1 != mainType) continue;
             const int damage = m.Param2;
-            Announce(m.CardNumber, MonsterTriggered(side), "Triggered Effect");
+            Announce(ShownWithTrigger(first, side, summoned, m.CardNumber), MonsterTriggered(side),
+                     "Triggered Effect");
             ShowCard(0);
             CheckTrapResponse(other, kRespondToMonster, kNoSummon);
             if (Duel().EffectNegated != 0) {

@@ -68,11 +68,11 @@ int RandomPosition(int count);
 // announced with its pile's text.
 void RemoveCopies(int side, int card, const std::string& handText, const std::string& deckText);
 
-// What follows every on-summon effect, `first` side's cards before the other's: a Normal Summon
-// adds a counter to each face-up 1254 card, a Reverse summon of that Main-Type sets off each
-// face-up 1215 monster.
-void CountNormalSummon(int first);
-void ReverseSummonTriggers(int first, int mainType);
+// What follows every on-summon effect of `first` side's summon of `summoned`, that side's cards
+// before the other's: a Normal Summon adds a counter to each face-up 1254 card, a Reverse summon
+// sets off each face-up 1215 monster of the summoned card's Main-Type.
+void CountNormalSummon(int first, int summoned);
+void ReverseSummonTriggers(int first, int summoned);
 
 // The markers a summon armed for the card's own effect (1291, 1292) are used up, whatever way
 // the pass ended, and the summon's alternative-rule flag is reset.

@@ -19,7 +19,11 @@ namespace vantor {
 
 namespace {
 
-// Monsters of the side's Cemetery that the player may Special Summon.
+// Monsters of the side's Cemetery that the revive window will raise for the player. A monster
+// that may be Special Summoned but is never Normal Summoned (effect codes 383, 865, 866, 880) is
+// not counted, though a Special Summon would allow it: the window does nothing when such a
+// monster is chosen, and counting it would offer to raise from a Cemetery where nothing can be
+// chosen. The count and the window share one test so that the two cannot part.
 int RevivableCount(int cemeterySide) {
     const PileRef pile = CemeteryPile(cemeterySide);
     int n = 0;

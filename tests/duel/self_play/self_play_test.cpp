@@ -50,9 +50,7 @@ SeedRange RangeFromEnvironment() {
 SelfPlayOptions TestOptions() {
     SelfPlayOptions o;
     o.replayCommand = VANTOR_SELF_PLAY_EXE;
-    o.viewerLean = 0;
-    o.leaveViewerShare = 0;
-    o.leaveRewardShare = 0;
+    o.TurnWindowLeansOff();
     return o;
 }
 

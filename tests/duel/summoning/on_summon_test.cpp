@@ -13,6 +13,8 @@
 #include "collection/after_load.h"
 #include "collection/save_file.h"
 #include "duel/summoning/on_summon_fixture.h"
+#include "effects/texts/display_form.h"
+#include "state/game.h"
 #include "state/save_format.h"
 
 namespace vantor::testing {
@@ -527,6 +529,114 @@ TEST_F(OnSummonTest, AfterTheDispatch) {
              EXPECT_EQ(t.d.Summoning.AltSummonFlag, 0);
          }},
     });
+}
+
+// The card in the card window while each trigger that names no card is announced. After the
+// player's summon the computer's 1220, 1254 and 1215 are announced over the summoned card; the
+// player's own cards, and both sides' cards after the computer's summon, show themselves.
+TEST_F(OnSummonTest, TheCardShownWithEachTriggersBox) {
+    constexpr int kMine = 990, kTheirs = 991, kMyMonster = 994, kTheirMonster = 993;
+    const std::string mineCounts = "Your card's effect is triggered! | Triggered Effect";
+    const std::string theirsCount =
+        "Your opponent's card's effect is triggered! | Triggered Effect";
+    const std::string mineTriggered = "Your Monster's effect is triggered! | Triggered Effect";
+    std::vector<int> shown;
+    ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
+        shown.push_back(FormOf<DisplayForm>().Visible() ? d.DisplayCard : 0);
+    });
+    // The summoner's new monster, by the kind, with the two 1254 cards or the two 1215 monsters.
+    const auto board = [&shown](T& t, int summoner, int kind) {
+        shown.clear();
+        if (summoner == kOpponent) {
+            t.d.TurnSide = kOpponent;
+            t.d.OppPhase = Phase::Main1;
+        }
+        t.summon = {1, T::kNew, kind};
+        t.PutNewMonster(summoner, 1, T::kNew, 0);
+        t.g.cards[T::kNew].MainType = 4;
+        if (kind == kSummonNormal) {
+            t.PutNewMagicTrap(kPlayer, 2, kMine, 1254_fx, {}, kClassMagic, 6);
+            t.PutNewMagicTrap(kOpponent, 2, kTheirs, 1254_fx, {}, kClassMagic, 6);
+        } else {
+            t.PutNewMonster(kPlayer, 2, kMyMonster, 1215_fx, {.p1 = 4, .p2 = 200});
+            t.PutNewMonster(kOpponent, 2, kTheirMonster, 1215_fx, {.p1 = 4, .p2 = 300});
+        }
+    };
+    // The summoner's new monster by a Normal Summon, and the other side's face-up 1220.
+    const auto with1220 = [&shown](T& t, int summoner) {
+        shown.clear();
+        if (summoner == kOpponent) {
+            t.d.TurnSide = kOpponent;
+            t.d.OppPhase = Phase::Main1;
+        }
+        t.summon = {1, T::kNew, kSummonNormal};
+        t.PutNewMonster(summoner, 1, T::kNew, 0);
+        const int other = summoner == kPlayer ? kOpponent : kPlayer;
+        t.PutNewMonster(other, 2, other == kPlayer ? kMyMonster : kTheirMonster, 1220_fx,
+                        {.p3 = 960});
+        t.DefinePlain(960, "Token");
+    };
+    RunArmCases(
+        std::vector<ArmCase<T>>{
+            {"the player's Normal Summon: the computer's 1220 shows the summoned card",
+             [&](T& t) { with1220(t, kPlayer); },
+             {kOppTriggered},
+             [&](T&) {
+                 EXPECT_EQ(shown, (std::vector<int>{T::kNew}));
+                 EXPECT_NE(T::SlotOf(kOpponent, 960), 0);
+             },
+             kPlayer,
+             {},
+             {},
+             {{960, 1}}},
+            {"the computer's Normal Summon: the player's 1220 shows itself",
+             [&](T& t) { with1220(t, kOpponent); },
+             {mineTriggered,
+              "Play this Monster in attack mode? (If no, it will be played in "
+              "defense mode) | Confirmation"},
+             [&](T&) {
+                 EXPECT_EQ(shown, (std::vector<int>{kMyMonster, 0}));
+                 EXPECT_NE(T::SlotOf(kPlayer, 960), 0);
+             },
+             kOpponent,
+             {kYes},
+             {},
+             {{960, 1}}},
+            {"the player's Normal Summon: the computer's 1254 shows the summoned card",
+             [&](T& t) { board(t, kPlayer, kSummonNormal); },
+             {mineCounts, theirsCount},
+             [&](T&) {
+                 EXPECT_EQ(shown, (std::vector<int>{kMine, T::kNew}));
+             },
+             kPlayer},
+            {"the player's Reverse summon: the computer's 1215 shows the summoned card",
+             [&](T& t) { board(t, kPlayer, kSummonReverse); },
+             {mineTriggered, kOppTriggered},
+             [&](T& t) {
+                 EXPECT_EQ(shown, (std::vector<int>{kMyMonster, T::kNew}));
+                 EXPECT_EQ(t.d.PlayerLP, 7700);
+                 EXPECT_EQ(t.d.OppLP, 7800);
+             },
+             kPlayer},
+            {"the computer's Normal Summon: each 1254 shows itself",
+             [&](T& t) { board(t, kOpponent, kSummonNormal); },
+             {theirsCount, mineCounts},
+             [&](T&) {
+                 EXPECT_EQ(shown, (std::vector<int>{kTheirs, kMine}));
+             },
+             kOpponent},
+            {"the computer's Reverse summon: each 1215 shows itself",
+             [&](T& t) { board(t, kOpponent, kSummonReverse); },
+             {kOppTriggered, mineTriggered},
+             [&](T& t) {
+                 EXPECT_EQ(shown, (std::vector<int>{kTheirMonster, kMyMonster}));
+                 EXPECT_EQ(t.d.PlayerLP, 7700);
+                 EXPECT_EQ(t.d.OppLP, 7800);
+             },
+             kOpponent},
+        },
+        [this](int side) { OnSummonEffects(side, summon.slot, summon.card, summon.kind); });
+    ui.SetBoxWatch(nullptr);
 }
 
 // A side that is neither the player nor the computer still ends the pass: the optional summon

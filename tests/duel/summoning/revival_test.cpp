@@ -86,6 +86,45 @@ TEST_F(RevivalTest, OnlyACemeteryWithARevivableMonsterIsOffered) {
     }
 }
 
+// A monster that a Special Summon allows but that is never Normal Summoned (383, 865, 866, 880)
+// is not counted, as the revive window will not raise it: alone in both Cemeteries it offers no
+// raise; beside a monster the window does raise, choosing it does nothing and the other is
+// raised.
+TEST_F(RevivalTest, MonstersTheWindowWillNotRaiseAreNotCounted) {
+    for (const int code : {383_fx, 865_fx, 866_fx, 880_fx}) {
+        SCOPED_TRACE(code);
+        DefineCards();
+        Define(kNotNormal, {.effect = code});
+        ASSERT_TRUE(CanSpecialSummon(kPlayer, kNotNormal));
+        Fresh({kRevive});
+        SetCemetery(kPlayer, {kNotNormal});
+        SetCemetery(kOpponent, {kNotNormal});
+        Note();
+        ChooseReviveCemetery();
+        EXPECT_EQ(TakeBoxes(),
+                  (std::vector<std::string>{"There are no monsters in either cemetery. | Can't"}));
+
+        Fresh({kRevive});
+        d.PlaySource = 1;
+        HoldPlayedCard(1);
+        SetCemetery(kPlayer, {kNotNormal, kMonster});
+        Note();
+        Yes();
+        ui.OnModal("ShowDiscardForm", [this](platform::Form& f) {
+            auto& form = static_cast<ShowDiscardForm&>(f);
+            ui.Click(form.CloseButton);  // "Choose" on the first card
+            ui.Click(form.Command3D3);
+            ui.Click(form.CloseButton);
+        });
+        Yes();  // attack position
+        ChooseReviveCemetery();
+        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kMine, kAttackQuestion}));
+        EXPECT_GT(SlotOf(kPlayer, kMonster), 0);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kNotNormal, kRevive}));
+        ExpectInvariantsHold();
+    }
+}
+
 TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
     const struct {
         const char* name;

@@ -253,7 +253,7 @@ void CopyFromDeck(ReverseCall& c) {
     const int position = FirstExactCopyInDeck(c.side, c.card);
     if (position > 0 && FindFreeMonsterSlot(c.side) > 0) {
         // Taken out first; the monster stands as the card the placement answers.
-        if (TakeOutNow(c.card, {c.side, PileKind::Deck, position}))
+        if (TakeOutNow(HoldCopy(c.card, {c.side, PileKind::Deck, position})))
             c.card = PlaceMonster(
                 c.side, c.card,
                 {.position = kDefencePosition, .faceDown = true, .usesNormalSummon = true});

@@ -45,7 +45,7 @@ bool TargetablePlayerMonster(int zone) {
 // Cemetery instead of leaving a second copy behind; then places it in the position the
 // computer picks.
 void SummonFromCemetery(int side, int position, int card, int owner = kOwnedBySide) {
-    if (!TakeOutNow(card, {side, PileKind::Cemetery, position})) return;
+    if (!TakeOutNow(HoldCopy(card, {side, PileKind::Cemetery, position}))) return;
     const int pos = ChooseDefenseMode(kOpponent, card);
     PlaceMonster(kOpponent, card, {.position = pos, .owner = owner});
 }
@@ -154,11 +154,12 @@ void Opp925(OnSummonCall& c) {
     Announce(c.cardNo, kCardActivated, "Effect");
     const PileRef cemetery = CemeteryPile(kOpponent);
     for (int n = Rec(c).Param1; n > 0 && cemetery.Count() > 0; --n) {
-        const int at = RandomPosition(cemetery.Count());
-        const int card = cemetery[at];
+        const HeldCard chosen =
+            HoldCard({kOpponent, PileKind::Cemetery, RandomPosition(cemetery.Count())});
+        const int card = chosen.card;
         Announce(card, "This card is put into your opponent's hand.", "Effect");
         if (HandPile(kOpponent).Full()) break;  // a full hand keeps the rest
-        TakeOutNow(card, {kOpponent, PileKind::Cemetery, at});
+        if (!TakeOutNow(chosen)) continue;
         HandPile(kOpponent).Append(card);
     }
 }
@@ -412,10 +413,10 @@ void Opp1124(OnSummonCall& c) {
     while (n > 0) {
         const int h = CountMonsters(kOpponent) < 5 ? FindInHand(kOpponent, named) : 0;
         if (h > 0) {
-            const int card = Duel().OppHand[h];
-            Announce(card, "Your opponent Special Summons this card from his or her hand!",
+            const HeldCard copy = HoldCard({kOpponent, PileKind::Hand, h});
+            Announce(copy.card, "Your opponent Special Summons this card from his or her hand!",
                      "Special Summon");
-            if (TakeOutNow(card, {kOpponent, PileKind::Hand, h})) SummonCopy(card);
+            if (TakeOutNow(copy)) SummonCopy(copy.card);
             --n;
         }
         // A field filled by the hand copy ends the summons; the deck copy simply stays.
@@ -423,10 +424,11 @@ void Opp1124(OnSummonCall& c) {
         if (CountMonsters(kOpponent) >= 5) {
             n = 0;
         } else if (d > 0) {
-            const int card = Duel().OppDeck[d];
-            Announce(card, "Your opponent Special Summons this card from your his or her deck!",
+            const HeldCard copy = HoldCard({kOpponent, PileKind::Deck, d});
+            Announce(copy.card,
+                     "Your opponent Special Summons this card from your his or her deck!",
                      "Special Summon");
-            if (TakeOutNow(card, {kOpponent, PileKind::Deck, d})) SummonCopy(card);
+            if (TakeOutNow(copy)) SummonCopy(copy.card);
             --n;
         } else {
             Announce(0, "Your opponent has no legal cards in his or her hand and/or deck.",
@@ -477,9 +479,9 @@ void Opp1222(OnSummonCall& c) {
     }
     Announce(Holds(c) ? New(c).CardNumber : card, kActivatesCard, "Triggered Effect");
     while (p > 0) {
-        const int found = Duel().OppDeck[p];  // a copy, or a card that counts as one
-        Announce(found, "Your opponent Special Summons this card!", "Special Summon");
-        if (TakeOutNow(found, {kOpponent, PileKind::Deck, p})) SummonCopy(found);
+        const HeldCard found = HoldCard({kOpponent, PileKind::Deck, p});  // or one counting as it
+        Announce(found.card, "Your opponent Special Summons this card!", "Special Summon");
+        if (TakeOutNow(found)) SummonCopy(found.card);
         if (CountMonsters(kOpponent) > 4) break;
         p = FindInDeck(kOpponent, card);
     }
@@ -497,9 +499,10 @@ void Opp1265(OnSummonCall& c) {
         if (!NameContains(Card(card), keyword) || card == self ||
             !CanSpecialSummon(kOpponent, card))
             continue;
+        const HeldCard copy = HoldCard({kOpponent, PileKind::Hand, i});
         Announce(m.CardNumber, kActivatesCard, "Triggered Effect");
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        if (TakeOutNow(card, {kOpponent, PileKind::Hand, i})) SummonCopy(card);
+        if (TakeOutNow(copy)) SummonCopy(card);
         return;
     }
 }

@@ -385,7 +385,7 @@ bool ControlStays(int side, int zone, int endingId) {
 bool PlaceFrom(int side, int card, InPile from, Placing how, MoveSite site) {
     if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return false;
     const MoveCheck check(card, "a placement", site);
-    if (!TakeOutNow(card, from, site)) return false;
+    if (!TakeOutNow(HoldCopy(card, from), site)) return false;
     PlaceMonster(side, card, how);
     check.Done();
     return true;

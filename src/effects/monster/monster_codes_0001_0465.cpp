@@ -461,7 +461,7 @@ void MillAtAttack(MonsterCall& c) {
     PileRef cemetery = CemeteryPile(kPlayer);
     for (int i = 0; i < n && deck.Count() > 0 && !cemetery.Full(); ++i) {
         const int card = deck[1];
-        TakeOutNow(card, {kPlayer, PileKind::Deck, 1});
+        TakeOutNow(HoldCopy(card, {kPlayer, PileKind::Deck, 1}));
         cemetery.Append(card);
     }
 }

@@ -400,7 +400,7 @@ void EquipFromCemetery(ResolveCall& c) {
     const int at = WhereNow(c.chosenInCemetery);
     if (at == 0 || FindFreeMagicTrapSlot(c.side) == 0 || !SourceStands(c)) return;
     const int card = c.chosenInCemetery.card;
-    TakeOutNow(card, {c.side, PileKind::Cemetery, at});
+    TakeOutNow(c.chosenInCemetery);
     PlaceMagicTrap(c.side, card, c.sourceSlot);
 }
 
@@ -418,7 +418,7 @@ void RaiseThree(ResolveCall& c) {
         const int at = FindInCemetery(side, c.param3);
         if (at == 0 || CountMonsters(side) + static_cast<int>(taken.size()) >= 5) continue;
         taken.push_back(CemeteryPile(side)[at]);
-        TakeOutNow(taken.back(), {side, PileKind::Cemetery, at});
+        TakeOutNow(HoldCopy(taken.back(), {side, PileKind::Cemetery, at}));
     }
     for (int card : taken) PlaceOrBack(side, card);
     if (const int at = FindInCemetery(side, c.param4); at > 0)
@@ -443,7 +443,7 @@ void WipeAndRevive(ResolveCall& c) {
     const int at = WhereNow(c.chosenInCemetery);
     if (at == 0) return;
     const int card = c.chosenInCemetery.card;
-    TakeOutNow(card, {side, PileKind::Cemetery, at});
+    TakeOutNow(c.chosenInCemetery);
     for (int slot = 1; slot <= 5; ++slot)
         if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot);
     for (int slot = 1; slot <= 5; ++slot)

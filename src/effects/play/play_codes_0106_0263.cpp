@@ -390,7 +390,7 @@ void FiveShownOneTaken(PlayCall& c) {
     int seen = taken;
     for (int p : sorted) {
         if (p == taken) continue;
-        TakeOutNow(d.PlayerDeck[p], {kPlayer, PileKind::Deck, p});
+        TakeOutNow(HoldCopy(d.PlayerDeck[p], {kPlayer, PileKind::Deck, p}));
         if (p < taken) --seen;
     }
     MoveCard(card, {kPlayer, PileKind::Deck, seen}, {kPlayer, Landing::Hand});

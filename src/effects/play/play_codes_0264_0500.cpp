@@ -326,8 +326,8 @@ void SwapHandCards(PlayCall& c) {
     Announce(given, "Your opponent chooses this card.");
     // Both leave their hands before either lands: what answers a card joining a hand must not
     // find the other still in the hand it left.
-    const bool tookTheirs = TakeOutNow(taken, {kOpponent, PileKind::Hand, theirs});
-    const bool gaveMine = TakeOutNow(given, {kPlayer, PileKind::Hand, r});
+    const bool tookTheirs = TakeOutNow(HoldCopy(taken, {kOpponent, PileKind::Hand, theirs}));
+    const bool gaveMine = TakeOutNow(HoldCopy(given, {kPlayer, PileKind::Hand, r}));
     if (tookTheirs) AddCardToHand(kPlayer, taken, Added::Answerable);
     if (gaveMine) AddCardToHand(kOpponent, given, Added::Answerable);
 }

@@ -188,9 +188,11 @@ void BindStrongest(CardPlayCall& call) {
         if (!AnyZonePasses(passes) || CountMonsters(kOpponent) == 5 ||
             CountMagicTraps(kOpponent) >= 5)
             return false;
+        // The copy played: an answer may discard it, and a copy behind it is another card.
+        const HeldCard played = OppHandCopy(i, card);
         Announce(card, kPlays, "Magic Card");
         int t = 0;
-        if (PlayerLetsItRun(kRespondToMagic)) {
+        if (PlayerLetsItRun(kRespondToMagic) && WhereNow(played) != 0) {
             t = StrongestTarget([&passes](int s) {
                 const bool p = passes(s);
                 return ZoneAnswer{p, p};
@@ -200,8 +202,7 @@ void BindStrongest(CardPlayCall& call) {
             AnnounceTaking(t);
             // The card leaves the hand before it is bound in its zone, where the monster's
             // arrival may be answered; gone from the hand, it binds nothing.
-            if (TakeOutNow(card, {kOpponent, PileKind::Hand, i}))
-                TakeControl(t, 300_fx, card, false);
+            if (TakeOutNow(played)) TakeControl(t, 300_fx, card, false);
         } else {
             Spend(i, card);
         }

@@ -252,7 +252,7 @@ void DieDrawOrMill(CardPlayCall&) {
             const PileRef deck = DeckPile(kOpponent);
             for (int n = 1; n <= roll && deck.Count() > 0; ++n) {
                 const int top = deck[1];
-                TakeOutNow(top, {kOpponent, PileKind::Deck, 1});
+                TakeOutNow(HoldCopy(top, {kOpponent, PileKind::Deck, 1}));
                 if (!CemeteryPile(kOpponent).Append(top)) PutOnDeckBottom(kOpponent, top);
             }
         });

@@ -222,7 +222,7 @@ void PlayFieldCards(Fits fits) {
         // The answer may have moved the hand, or taken the card: then it is not played.
         const int at = WhereInHandNow(i, card);
         if (at != 0 && unanswered) {
-            TakeOutNow(card, {kOpponent, PileKind::Hand, at});
+            TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Hand, at}));
             TakeField(card);
         } else if (at != 0) {
             OppHandCardToCemetery(at, card);

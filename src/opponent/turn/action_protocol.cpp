@@ -80,16 +80,18 @@ AimedMonster AimAt(Side side, int slot) {
     return {side, slot, held.card, held.id};
 }
 
-int WhereInHandNow(int position, int card) {
+HeldCard OppHandCopy(int position, int card) {
     const HeldCard& scanned = Duel().OpponentTurn.ScannedCard;
-    if (scanned.card == card && scanned.seen == position) return WhereNow(scanned);
-    return WhereNow({kOpponent, PileKind::Hand, position}, card);
+    if (scanned.card == card && scanned.seen == position) return scanned;
+    return HoldCopy(card, {kOpponent, PileKind::Hand, position});
+}
+
+int WhereInHandNow(int position, int card) {
+    return WhereNow(OppHandCopy(position, card));
 }
 
 bool OppHandCardToCemetery(int position, int card, MoveSite site) {
-    const int at = WhereInHandNow(position, card);
-    if (at == 0) return false;
-    return MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery}, site);
+    return MoveCard(OppHandCopy(position, card), {kOpponent, Landing::Cemetery}, site);
 }
 
 int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty, FunctionRef<bool(int)> tryCard) {
@@ -147,7 +149,7 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
     if (at != 0 && negated) {
         OppHandCardToCemetery(at, card);
     } else if (at != 0 && zone >= 1 && zone <= 5) {
-        TakeOutNow(card, {kOpponent, PileKind::Hand, at});
+        TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Hand, at}));
         FillZone(zone, card, 0);
         placed = true;
         if (effect) effect();
@@ -161,8 +163,9 @@ int OppSet(int position) {
     if (card == 0) return 0;
     const int zone = FindFreeMagicTrapSlot(kOpponent);
     if (zone < 1 || zone > 5) return 0;
+    const HeldCard held = OppHandCopy(position, card);
     Announce(-1, "Your opponent Sets this card.", "M/T Set");
-    if (!TakeOutNow(card, {kOpponent, PileKind::Hand, position})) return 0;
+    if (!TakeOutNow(held)) return 0;
     FillZone(zone, card, 1);
     AfterZoneFilled();
     return zone;

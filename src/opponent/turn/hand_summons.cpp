@@ -128,7 +128,7 @@ bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
 // place, the card leaving the hand before it is announced.
 bool PlaceBefore(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace() || PositionNow(c) == 0) return false;
-    if (!TakeOutNow(c.card, InHand(c))) return false;
+    if (!TakeOutNow(OppHandCopy(c.position, c.card))) return false;
     AnnouncePlace(c.card, position, kind);
     return true;
 }
@@ -414,7 +414,8 @@ void Block16DiscardPieces() {
             if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(d.OppHand[j]);
         if (static_cast<int>(pieces.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
         pieces.resize(static_cast<size_t>(c.r().Param1));
-        if (!MayPlace() || PositionNow(c) == 0 || !TakeOutNow(c.card, InHand(c))) return false;
+        if (!MayPlace() || PositionNow(c) == 0 || !TakeOutNow(OppHandCopy(c.position, c.card)))
+            return false;
         for (int piece : pieces) {
             if (WhereNow({kOpponent, PileKind::Hand}, piece) == 0) continue;
             Announce(piece, "Your opponent discards this card!", "Discard");

@@ -262,7 +262,7 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     if (!OfferSacrifices(chosen)) return true;
     const int h = WhereNow(monster);
     if (h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
-    TakeOutNow(ritualMonster, {kOpponent, PileKind::Hand, h});
+    TakeOutNow(monster);
     ritualMonster = PlaceMonster(kOpponent, ritualMonster,
                                  {.usesNormalSummon = true, .summonKind = kSummonRitual});
     Announce(ritualMonster, "Your opponent summons a " + Card(ritualMonster).Name + "!", "Summon");

@@ -69,7 +69,7 @@ void Step35FusionCardByMonster() {
             const int k = LastDeckCopy(wanted);
             PileRef hand = HandPile(kOpponent);
             if (k == 0 || hand.Full()) return;
-            TakeOutNow(wanted, {kOpponent, PileKind::Deck, k});
+            TakeOutNow(HoldCopy(wanted, {kOpponent, PileKind::Deck, k}));
             hand.Append(wanted);
         });
         return true;

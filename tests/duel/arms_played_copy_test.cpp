@@ -5,14 +5,16 @@
 // (discarded from the hand, sent from the deck to the Cemetery, removed from the Cemetery). The
 // play goes on without its card: the second copy is another card, which nothing the play chose
 // before may take, bind or spend in its place, and it ends in its pile, unless the arm's side
-// plays it afresh (its announcement shown again with it). Counted are the arms moved at and the
-// runs in which the copy left.
+// plays it afresh (a box the plain run showed the card with shown again with it) or the plain run
+// spent it as well (a cost its side chooses after the card left). Counted are the arms moved at
+// and the runs in which the copy left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,10 +41,10 @@ public:
     // The run's played copy, held where the road's board laid it, and its second copy's identity.
     HeldCard played;
     int secondId = 0;
-    int moveAt = 0;            // the box (> 0) or the window (< 0) the copy leaves at; 0 never
-    bool acted = false;        // the played copy left at moveAt
-    bool replayed = false;     // after it left, the side announced the card again with it shown
-    std::string announcement;  // the plain run's first box, the play's announcement
+    int moveAt = 0;         // the box (> 0) or the window (< 0) the copy leaves at; 0 never
+    bool acted = false;     // the played copy left at moveAt
+    bool replayed = false;  // after it left, the side announced the card again with it shown
+    std::set<std::string> announcements;  // the texts the plain run showed the card with
     std::map<std::string, std::string> found;
     std::map<Road, int> entered, playing, movedArms, moves;
 
@@ -78,6 +80,7 @@ public:
     void LayCopy(const Entry& e) {
         played = {};
         secondId = 0;
+        if (moveAt == 0) announcements.clear();
         acted = replayed = false;
         for (const PileKind pile : {PileKind::Hand, PileKind::Cemetery, PileKind::Deck}) {
             const int at = PlayedAt(e, pile);
@@ -94,9 +97,11 @@ public:
     }
 
     void At(const Entry& e, int at) {
-        if (acted && at > 0 && !ui.Boxes.empty() && ui.Boxes.back().Text == announcement &&
-            d.DisplayCard == e.card && FormOf<DisplayForm>().Visible())
-            replayed = true;
+        const bool shown = at > 0 && !ui.Boxes.empty() && d.DisplayCard == e.card &&
+                           FormOf<DisplayForm>().Visible();
+        // The plain run's boxes that show the card: its announcements.
+        if (moveAt == 0 && shown) announcements.insert(ui.Boxes.back().Text);
+        if (acted && shown && announcements.count(ui.Boxes.back().Text)) replayed = true;
         if (at != moveAt || acted || WhereNow(played) == 0) return;
         // As an answer takes it: discarded from the hand, milled from the deck, removed from
         // the Cemetery.
@@ -122,9 +127,11 @@ public:
         return 0;
     }
 
-    std::string Judge(const Outcome& run) const {
+    // `kept`: the plain run ended with the second copy in its pile. Where the plain run spent it
+    // too (a cost discarded after the card left, a second play), its side chose it afresh.
+    std::string Judge(const Outcome& run, bool kept) const {
         if (!run.stopped.empty()) return "the run stops: " + run.stopped;
-        if (DuelIsOver() || replayed || SecondNow() != 0) return "";
+        if (!kept || DuelIsOver() || replayed || SecondNow() != 0) return "";
         return "the second copy " + Named(played.card) + " left its pile";
     }
 
@@ -132,18 +139,14 @@ public:
         const auto began = std::chrono::steady_clock::now();
         ForEachEntered(roads, onlySide, [&](const Entry& e, const Outcome& plain) {
             ++entered[e.road];
-            // Only an arm whose plain run took its card out of the pile plays it from there; the
-            // second copy stays in the plain run.
+            // Only an arm whose plain run took its card out of the pile plays it from there. (The
+            // computer may play the second copy there too, in its turn.)
             if (played.card == 0 || WhereNow(played) != 0 || !plain.stopped.empty()) return;
             const std::string key = std::string(RoadName(e.road)) + ": " +
                                     (e.side == kPlayer ? "player " : "computer ") +
                                     std::to_string(e.code);
-            if (!DuelIsOver() && SecondNow() == 0) {
-                found.emplace(key, "plain: the second copy " + Named(e.card) + " left its pile");
-                return;
-            }
             ++playing[e.road];
-            announcement = plain.firstBox;
+            const bool kept = SecondNow() != 0;
             std::vector<int> ats;
             for (int b = 1; b <= std::min(plain.boxes, kMaxBoxes); ++b) ats.push_back(b);
             for (int w = 1; w <= std::min(plain.windows, kMaxWindows); ++w) ats.push_back(-w);
@@ -155,7 +158,7 @@ public:
                 if (!acted) continue;
                 moved = true;
                 ++moves[e.road];
-                const std::string why = Judge(run);
+                const std::string why = Judge(run, kept);
                 if (why.empty()) continue;
                 std::string& row = found[key];
                 const std::string where =
@@ -182,29 +185,13 @@ public:
     }
 };
 
-TEST_F(ArmsPlayedCopyTest, ThePlayersHandPlays) {
-    Check(kHandPlays, kPlayer);
+// Every road: those that play no card out of a pile (the battles, the field clicks, a Set card's
+// event, the turn's passes) print their arms with none moved at.
+TEST_F(ArmsPlayedCopyTest, ThePlayersArms) {
+    Check(AllRoads(), kPlayer);
 }
-TEST_F(ArmsPlayedCopyTest, TheComputersHandPlays) {
-    Check(kHandPlays, kOpponent);
-}
-TEST_F(ArmsPlayedCopyTest, ThePlayersBattles) {
-    Check(kBattles, kPlayer);
-}
-TEST_F(ArmsPlayedCopyTest, TheComputersBattles) {
-    Check(kBattles, kOpponent);
-}
-TEST_F(ArmsPlayedCopyTest, ThePlayersAnswersAndTriggers) {
-    Check(kAnswersAndTriggers, kPlayer);
-}
-TEST_F(ArmsPlayedCopyTest, TheComputersAnswersAndTriggers) {
-    Check(kAnswersAndTriggers, kOpponent);
-}
-TEST_F(ArmsPlayedCopyTest, ThePlayersTurnRoads) {
-    Check({Road::SetCardEvents, Road::TurnPhases}, kPlayer);
-}
-TEST_F(ArmsPlayedCopyTest, TheComputersTurnRoads) {
-    Check({Road::SetCardEvents, Road::TurnPhases}, kOpponent);
+TEST_F(ArmsPlayedCopyTest, TheComputersArms) {
+    Check(AllRoads(), kOpponent);
 }
 
 }  // namespace

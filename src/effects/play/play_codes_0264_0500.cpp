@@ -51,10 +51,9 @@ void BothRevive(PlayCall& c) {
     for (int i = 1; i <= theirs.Count(); ++i)
         if (Card(theirs[i]).Class == kClassMonster) newest = i;
     if (CountMonsters(kOpponent) > 4 || newest == 0) return;
-    const int card = theirs[newest];
-    Announce(card, "Your opponent chooses this card.");
-    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, newest},
-              {.position = kDefencePosition, .faceDown = true});
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, newest});
+    Announce(chosen.card, "Your opponent chooses this card.");
+    PlaceFrom(kOpponent, chosen, {.position = kDefencePosition, .faceDown = true});
 }
 
 // The card stays on the field bound to the monster it raises.
@@ -150,9 +149,10 @@ void CemeterySubTypeToHand(PlayCall& c) {
         Refuse(c, "You don't have any legal cards in your Cemetery.");
         return;
     }
-    const int card = pile[position];
+    // The copy chosen, held across the answer: gone, no other copy comes in its place.
+    const HeldCard chosen = HoldCard({kPlayer, PileKind::Cemetery, position});
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 393_fx)) return;
-    MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Hand});
+    MoveCard(chosen, {kPlayer, Landing::Hand});
 }
 
 void KeywordCardToHand(PlayCall& c) {
@@ -542,12 +542,12 @@ void HalfForDeckSummon(PlayCall& c) {
         Announce(0, "You have no legal targets in your deck.", "Can't");
     } else if (Answered(c)) {
         for (int i = 1; i <= deck.Count(); ++i) {
-            const int card = deck[i];
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+            const int card = asked.card;
             if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
             if (FindFreeMonsterSlot(kPlayer) == 0) break;
             const int position = ChooseDefenseMode(kPlayer, 0);
-            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
-                      {.position = position, .usesNormalSummon = true});
+            PlaceFrom(kPlayer, asked, {.position = position, .usesNormalSummon = true});
             break;
         }
     }

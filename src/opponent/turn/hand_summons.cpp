@@ -91,11 +91,6 @@ int PositionNow(const HandSummonCall& c) {
     return WhereInHandNow(c.position, c.card);
 }
 
-// The hand card where it lies now; callers have made sure it is still there.
-InPile InHand(const HandSummonCall& c) {
-    return {kOpponent, PileKind::Hand, PositionNow(c)};
-}
-
 // put: oppPutMonsterOnField takes the card out of the hand and announces it.
 bool Put(const HandSummonCall& c, int position, int faceDown, int kind) {
     if (!MayPlace()) return false;
@@ -119,10 +114,12 @@ void AnnouncePlace(int card, int position, int kind) {
 // place, announced while the card is still in the hand, then taken out of the hand where it
 // lies and only then placed: left in the hand while the player answers and the summon's effects
 // run, it could be discarded or sent away from there and stand in two places.
+// Held across the box: an answer that took it leaves no copy of it to place instead.
 bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace() || PositionNow(c) == 0) return false;
+    const HeldCard held = OppHandCopy(c.position, c.card);
     Announce(c.card, "Your opponent Special Summons this card!", "Special Summon");
-    return PlaceFrom(kOpponent, c.card, InHand(c), {.position = position, .summonKind = kind});
+    return PlaceFrom(kOpponent, held, {.position = position, .summonKind = kind});
 }
 
 // place, the card leaving the hand before it is announced.

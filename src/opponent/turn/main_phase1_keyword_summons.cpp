@@ -111,10 +111,11 @@ void Step45HalfLifeForDeckTop() {
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0) {
             if (const int k = NamedNearDeckTop(c); k > 0) {
-                const int monster = d.OppDeck[k];
-                Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-                PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Deck, k},
-                          {.position = ChooseDefenseMode(kOpponent, monster)});
+                const HeldCard monster = HoldCard({kOpponent, PileKind::Deck, k});
+                Announce(monster.card, "Your opponent Special Summons this card!",
+                         "Special Summon");
+                PlaceFrom(kOpponent, monster,
+                          {.position = ChooseDefenseMode(kOpponent, monster.card)});
                 ShuffleDeck(kOpponent);
             }
         }

@@ -161,11 +161,12 @@ void Step39RemovedMonstersBack() {
             for (int i = 0; i < n && FindFreeMonsterSlot(kOpponent) > 0; ++i) {
                 const int k = StrongestRemovedMonster();
                 if (k == 0) break;
-                const int monster = d.OppRemoved[k];
+                const HeldCard monster = HoldCard({kOpponent, PileKind::Removed, k});
                 d.PendingEffect.ArmedCode = 870_fx;
-                Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-                PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Removed, k},
-                          {.position = ChooseDefenseMode(kOpponent, monster)});
+                Announce(monster.card, "Your opponent Special Summons this card!",
+                         "Special Summon");
+                PlaceFrom(kOpponent, monster,
+                          {.position = ChooseDefenseMode(kOpponent, monster.card)});
                 d.PendingEffect.ArmedCode = 0;
             }
         }

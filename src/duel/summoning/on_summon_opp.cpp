@@ -115,12 +115,12 @@ void Answer376(SummonPass& c) {
                         .shown = [](int i) { return Duel().PlayerHand[i]; },
                         .question = [](int) { return std::string("Choose this card?"); },
                     });
-                    const int card = chosen > 0 ? Duel().PlayerHand[chosen] : 0;
+                    // The card chosen is held across the trap's going.
+                    const HeldCard card = HoldCard({kPlayer, PileKind::Hand, chosen});
                     DestroyMagicTrap(kPlayer, k);
-                    if (card > 0 && HasMonsterRoom(kPlayer)) {
+                    if (card.card > 0 && HasMonsterRoom(kPlayer)) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
-                        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},
-                                  {.position = position});
+                        PlaceFrom(kPlayer, card, {.position = position});
                     }
                     return true;
                 },

@@ -50,15 +50,15 @@ void DrawAndDiscardByClass(ReverseCall& c) {
         DrawCards(other, 1);
         const PileRef hand = HandPile(other);
         if (hand.Count() > before) {
-            const int last = hand.Count();
-            const int drawn = hand[last];
+            const HeldCard held = HoldCard({other, PileKind::Hand, hand.Count()});
+            const int drawn = held.card;
             Announce(
                 drawn,
                 SideText(other, "You draw a ", "Your opponent draws a ") + CardName(drawn) + "!",
                 "Reverse Effect");
             if (Card(drawn).Class == c.param2) {
                 Announce(drawn, "It is discarded!", "Reverse Effect");
-                MoveCard(drawn, {other, PileKind::Hand, last}, {other, Landing::Cemetery});
+                MoveCard(held, {other, Landing::Cemetery});
             }
         }
         TriggerSetCards(c.side, 94_fx, 0, SetOffer::First);

@@ -70,11 +70,10 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         FormOf<DiscardForm>().ShowModal();
         putBack();
     } else {
-        const int position = LastOfClass(side, cardClass);
-        const int card = HandPile(side)[position];
+        const HeldCard discarded = HoldCard({side, PileKind::Hand, LastOfClass(side, cardClass)});
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        Announce(card, "Your opponent discards this card.", "Effect");
-        DiscardCard(card, {side, PileKind::Hand, position}, kOpponent, Discarded::AsCost);
+        Announce(discarded.card, "Your opponent discards this card.", "Effect");
+        DiscardCard(discarded, kOpponent, Discarded::AsCost);
     }
     m.EffectUsed = 1;
     if (HandCount(side) >= handBefore) return false;

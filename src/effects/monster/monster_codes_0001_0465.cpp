@@ -707,9 +707,9 @@ void DiscardByClass(MonsterCall& c) {
         if (legal.empty()) break;
         const int r =
             legal[static_cast<size_t>(RandomPosition(static_cast<int>(legal.size())) - 1)];
-        const int card = DeckPile(kOpponent)[r];
-        Announce(card, "Your opponent discards this card to the Cemetery.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Deck, r}, {kOpponent, Landing::Cemetery});
+        const HeldCard card = HoldCard({kOpponent, PileKind::Deck, r});
+        Announce(card.card, "Your opponent discards this card to the Cemetery.", "Effect");
+        MoveCard(card, {kOpponent, Landing::Cemetery});
     }
 }
 void DiscardByClassComputer(MonsterCall& c) {

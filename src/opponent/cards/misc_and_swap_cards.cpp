@@ -98,19 +98,19 @@ void RemoveForToken(CardPlayCall&) {
         if (!HandGuardsOpen(i)) return false;
         const int at = FindInCemetery(kOpponent, OppHandRecord(i).Param1);
         if (at <= 0 || !ZoneFree()) return false;
-        const int removed = CemeteryPile(kOpponent)[at];
+        // Held across the play's window: gone from the Cemetery, no other copy is removed instead.
+        const HeldCard removed = HoldCard({kOpponent, PileKind::Cemetery, at});
         PlayHandCard(
             i, Play("Card Play"),
             [](const CardRecord& r) {
                 Announce(r.Param2, kSpecialSummonsMonster, "Special Summon");
                 SummonToken(r.Param2, ChooseDefenseMode(kOpponent, r.Param2));
             },
-            [at, removed](const CardRecord&) {
-                Announce(removed,
+            [removed](const CardRecord&) {
+                Announce(removed.card,
                          "Your opponent removes this card in his or her Cemetery from the game.",
                          "Effect");
-                MoveCard(removed, {kOpponent, PileKind::Cemetery, at},
-                         {kOpponent, Landing::Removed});
+                MoveCard(removed, {kOpponent, Landing::Removed});
             });
         return true;
     });

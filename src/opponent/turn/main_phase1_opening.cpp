@@ -165,9 +165,9 @@ void Step8KeywordSearch() {
                 Announce(0, "There are no legal targets left in your opponent's deck.", "Effect");
                 return;
             }
-            const int found = d.OppDeck[k];
-            Announce(found, "Your opponent chooses this card.", "Effect");
-            MoveCard(found, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
+            const HeldCard found = HoldCard({kOpponent, PileKind::Deck, k});
+            Announce(found.card, "Your opponent chooses this card.", "Effect");
+            MoveCard(found, {kOpponent, Landing::Hand});
         });
         return true;
     });

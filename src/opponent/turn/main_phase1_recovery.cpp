@@ -48,9 +48,9 @@ void Step12PieceFromCemetery() {
                 if (IsOmbrakPiece(d.OppCemetery[i])) k = i;
             }
             if (k == 0) return;
-            const int chosen = d.OppCemetery[k];
-            Announce(chosen, "Your opponent chooses this card.", "Effect");
-            MoveCard(chosen, {kOpponent, PileKind::Cemetery, k}, {kOpponent, Landing::Hand});
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, k});
+            Announce(chosen.card, "Your opponent chooses this card.", "Effect");
+            MoveCard(chosen, {kOpponent, Landing::Hand});
         });
         return true;
     });

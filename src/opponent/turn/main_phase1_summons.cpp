@@ -88,8 +88,9 @@ void Step36CopiesOfItself() {
             for (int i = 0; i < copies; ++i) {
                 const int k = LastDeckCopy(self);
                 if (k == 0) return;
+                const HeldCard copy = HoldCard({kOpponent, PileKind::Deck, k});
                 Announce(self, "Your opponent puts this card into his or her hand.", "Effect");
-                MoveCard(self, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
+                MoveCard(copy, {kOpponent, Landing::Hand});
             }
         });
         return true;

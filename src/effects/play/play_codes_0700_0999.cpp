@@ -359,11 +359,10 @@ void SacrificeForNamed(PlayCall& c) {
                 PilePass(DeckPile(kPlayer), c.param2, "Special Summon this card from your deck?");
     }
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
+    const HeldCard accepted = fromHand > 0 ? HoldCard({kPlayer, PileKind::Hand, fromHand})
+                                           : HoldCard({kPlayer, PileKind::Deck, fromDeck});
     const int position = ChooseDefenseMode(kPlayer, c.param2);
-    if (fromHand > 0)
-        PlaceFrom(kPlayer, c.param2, {kPlayer, PileKind::Hand, fromHand}, {.position = position});
-    else
-        PlaceFrom(kPlayer, c.param2, {kPlayer, PileKind::Deck, fromDeck}, {.position = position});
+    PlaceFrom(kPlayer, accepted, {.position = position});
     if (fromDeck > 0) ShuffleDeck(kPlayer);
 }
 

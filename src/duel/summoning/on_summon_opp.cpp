@@ -181,6 +181,7 @@ void Answer734(SummonPass& c) {
         // Every copy on the field or out of the game: nothing is summoned.
         const summoning::Found found = summoning::FindInHandDeckCemetery(kOpponent, target);
         if (found.pile == summoning::Pile::None || CountMonsters(kOpponent) >= 5) return;
+        const HeldCard copy = HoldCard(summoning::Where(kOpponent, found));
         const char* where = found.pile == summoning::Pile::Hand   ? "hand"
                             : found.pile == summoning::Pile::Deck ? "deck"
                                                                   : "Cemetery";
@@ -189,8 +190,7 @@ void Answer734(SummonPass& c) {
             std::string("Your opponent Special Summons this card from his or her ") + where + "!",
             "Special Summon");
         ShowCard(0);
-        PlaceFrom(kOpponent, target, summoning::Where(kOpponent, found),
-                  {.summonKind = kSummonOther});
+        PlaceFrom(kOpponent, copy, {.summonKind = kSummonOther});
         return;
     }
 }

@@ -1309,10 +1309,9 @@ void GiveUpForNamedCard(MonsterCall& c) {
         if (fromHand == 0 && inDeck != 0 && Ask(card, "Special Summon this card from your deck?"))
             fromDeck = inDeck;
     }
-    const InPile from = fromHand != 0 ? InPile{kPlayer, PileKind::Hand, fromHand}
-                                      : InPile{kPlayer, PileKind::Deck, fromDeck};
-    if (PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(kPlayer, 0)}) &&
-        fromHand == 0)
+    const HeldCard accepted = fromHand != 0 ? HoldCard({kPlayer, PileKind::Hand, fromHand})
+                                            : HoldCard({kPlayer, PileKind::Deck, fromDeck});
+    if (PlaceFrom(kPlayer, accepted, {.position = ChooseDefenseMode(kPlayer, 0)}) && fromHand == 0)
         ShuffleDeck(kPlayer);
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {

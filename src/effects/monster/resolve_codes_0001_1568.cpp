@@ -327,10 +327,9 @@ void DestroyAndHandBackWeakest(ResolveCall& c) {
         if (best == 0 || Card(card).Attack < Card(cemetery[best]).Attack) best = i;
     }
     if (best == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
-    const int card = cemetery[best];
-    Announce(card, "Your opponent Special Summons this card to your Field.", "Effect");
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, best},
-              {.position = kAttackPosition, .summonKind = kSummonByEffect});
+    const HeldCard chosen = HoldCard({kPlayer, PileKind::Cemetery, best});
+    Announce(chosen.card, "Your opponent Special Summons this card to your Field.", "Effect");
+    PlaceFrom(kPlayer, chosen, {.position = kAttackPosition, .summonKind = kSummonByEffect});
 }
 
 // The count is the face-up copies of the card on both sides, at most the cards there are to

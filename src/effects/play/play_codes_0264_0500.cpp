@@ -297,9 +297,9 @@ void SacrificesForMill(PlayCall& c) {
         do {
             r = RandomPick(d.OppDeckCount);
         } while (Card(d.OppDeck[r]).Class != c.param1);
-        const int card = d.OppDeck[r];
-        Announce(card, "Your opponent puts this card into the Cemetery.");
-        MoveCard(card, {kOpponent, PileKind::Deck, r}, {kOpponent, Landing::Cemetery});
+        const HeldCard card = HoldCard({kOpponent, PileKind::Deck, r});
+        Announce(card.card, "Your opponent puts this card into the Cemetery.");
+        MoveCard(card, {kOpponent, Landing::Cemetery});
     }
     ShuffleDeck(kOpponent);
 }

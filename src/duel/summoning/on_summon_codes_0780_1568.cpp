@@ -44,8 +44,9 @@ bool TargetablePlayerMonster(int zone) {
 // Takes the card out of its pile first, so that an answered placement sends it to the
 // Cemetery instead of leaving a second copy behind; then places it in the position the
 // computer picks.
-void SummonFromCemetery(int side, int position, int card, int owner = kOwnedBySide) {
-    if (!TakeOutNow(HoldCopy(card, {side, PileKind::Cemetery, position}))) return;
+void SummonFromCemetery(const HeldCard& chosen, int owner = kOwnedBySide) {
+    const int card = chosen.card;
+    if (!TakeOutNow(chosen)) return;
     const int pos = ChooseDefenseMode(kOpponent, card);
     PlaceMonster(kOpponent, card, {.position = pos, .owner = owner});
 }
@@ -335,12 +336,13 @@ void Opp1072(OnSummonCall& c) {
     }
     if (at == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect Activation");
-    const int card = CemeteryPile(side)[at];
+    const HeldCard chosen = HoldCard({side, PileKind::Cemetery, at});
+    const int card = chosen.card;
     Announce(card,
              SideText(side, "Your opponent chooses this card from your Cemetery.",
                       "Your opponent chooses this card from his or her Cemetery."),
              "Effect");
-    SummonFromCemetery(side, at, card, side == kPlayer ? kOwnedByOtherSide : kOwnedBySide);
+    SummonFromCemetery(chosen, side == kPlayer ? kOwnedByOtherSide : kOwnedBySide);
 }
 
 void Opp1077(OnSummonCall& c) {
@@ -357,10 +359,10 @@ void Opp1077(OnSummonCall& c) {
                 if (at == 0 || Card(card).Attack > Card(cemetery[at]).Attack) at = i;
             }
             if (at == 0) return;
-            const int card = cemetery[at];
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
             Announce(c.cardNo, kActivatesCard, "Effect Activation");
-            Announce(card, "Your opponent Special Summon this card!", "Special Summon");
-            SummonFromCemetery(kOpponent, at, card);
+            Announce(chosen.card, "Your opponent Special Summon this card!", "Special Summon");
+            SummonFromCemetery(chosen);
             return;
         }
         case 2:
@@ -527,10 +529,10 @@ void Opp1281(OnSummonCall& c) {
         for (int i = 1; i <= cemetery.Count(); ++i)
             if (fits(cemetery[i])) at = i;
         if (at == 0) break;
-        const int card = cemetery[at];
-        Announce(card, "Your opponent Special Summons this card from his or her Cemetery!",
+        const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
+        Announce(chosen.card, "Your opponent Special Summons this card from his or her Cemetery!",
                  "Special Summon");
-        SummonFromCemetery(kOpponent, at, card);
+        SummonFromCemetery(chosen);
     }
     Duel().OppSummonKeyword = keyword;
 }

@@ -322,14 +322,16 @@ void SwapHandCards(PlayCall& c) {
     if (d.PlayerHandCount < 1) return;
     const int theirs = QuestionWalk(HandPile(kOpponent), [](int) { return true; });
     const int r = RandomPick(d.PlayerHandCount);
-    const int taken = d.OppHand[theirs], given = d.PlayerHand[r];
-    Announce(given, "Your opponent chooses this card.");
+    // Both held as their copies across the box.
+    const HeldCard taken = HoldCard({kOpponent, PileKind::Hand, theirs});
+    const HeldCard given = HoldCard({kPlayer, PileKind::Hand, r});
+    Announce(given.card, "Your opponent chooses this card.");
     // Both leave their hands before either lands: what answers a card joining a hand must not
     // find the other still in the hand it left.
-    const bool tookTheirs = TakeOutNow(HoldCopy(taken, {kOpponent, PileKind::Hand, theirs}));
-    const bool gaveMine = TakeOutNow(HoldCopy(given, {kPlayer, PileKind::Hand, r}));
-    if (tookTheirs) AddCardToHand(kPlayer, taken, Added::Answerable);
-    if (gaveMine) AddCardToHand(kOpponent, given, Added::Answerable);
+    const bool tookTheirs = TakeOutNow(taken);
+    const bool gaveMine = TakeOutNow(given);
+    if (tookTheirs) AddCardToHand(kPlayer, taken.card, Added::Answerable);
+    if (gaveMine) AddCardToHand(kOpponent, given.card, Added::Answerable);
 }
 
 // Both sides trade deck and Cemetery; a deck takes at most its 40 cards.

@@ -102,6 +102,12 @@ int WhereNow(InPile from, int card) {
     return 0;
 }
 
+HeldCard HoldCopy(int card, InPile at) {
+    const int now = WhereNow(at, card);
+    if (now == 0) return {};
+    return HoldCard({at.side, at.pile, now});
+}
+
 int WhereNow(const HeldCard& held) {
     if (!IsSide(held.side) || held.card <= 0 || held.id == 0) return 0;
     // Looked for from where it was seen down first: cards arrive at the end of most piles and a
@@ -128,11 +134,11 @@ int PlayedHandPosition() {
     return WhereNow(d.PlayedHandCard);
 }
 
-bool TakeOutNow(int card, InPile from, MoveSite site) {
-    const int at = WhereNow(from, card);
+bool TakeOutNow(const HeldCard& held, MoveSite site) {
+    const int at = WhereNow(held);
     if (at == 0) return false;
-    ExpectDuelOpen("A move", card, site);
-    TakeOutAt(from.side, from.pile, at);
+    ExpectDuelOpen("A move", held.card, site);
+    TakeOutAt(held.side, held.pile, at);
     return true;
 }
 
@@ -185,6 +191,12 @@ bool MoveCard(int card, InPile from, To to, MoveSite site) {
     Land(to, card, site);
     check.Done();
     return true;
+}
+
+bool MoveCard(const HeldCard& held, To to, MoveSite site) {
+    const int at = WhereNow(held);
+    if (at == 0) return false;
+    return MoveCard(held.card, {held.side, held.pile, at}, to, site);
 }
 
 #ifdef VANTOR_CHECK_MOVES

@@ -40,7 +40,9 @@ inline PileRef PileOf(Side side, PileKind pile) {
     }
     return CemeteryPile(side);
 }
-// The card's position in the pile now; 0 when it is no longer there.
+// The card's position in the pile now; 0 when it is no longer there. A look-up by number: any
+// copy of the card will do, which is right only in the step that read `seen`. A copy chosen
+// before a box, a window or an answer is held (HoldCopy) and found again by its identity.
 int WhereNow(InPile from, int card);
 
 // Holds the card lying at `at.seen` now; nothing held (card 0) when the position is empty.
@@ -53,6 +55,9 @@ inline HeldCard HoldCard(InPile at) {
     if (id == 0) id = NewCardId(at.side);
     return {at.side, at.pile, pile[at.seen], at.seen, id};
 }
+// Holds the copy of the card found in the pile now (WhereNow); nothing held when none lies there.
+// For the step that found it: across a box or a window the hold, not a new look-up, names it.
+HeldCard HoldCopy(int card, InPile at);
 // Where the held card lies now: its position, 0 when it has left the pile (or nothing is held).
 int WhereNow(const HeldCard& held);
 
@@ -85,8 +90,12 @@ struct To {
 using MoveSite = RoadSite;
 
 // Takes the card out of `from` where it lies now, then lands it. False, and nothing moved, when
-// the card is no longer in `from` or the landing has no room.
+// the card is no longer in `from` or the landing has no room. By number: for the step that found
+// the card; a copy held across a box or a window moves by its hold.
 bool MoveCard(int card, InPile from, To to, MoveSite site = MoveSite::current());
+// The held copy itself, wherever it lies in its pile now; false, and nothing moved, when it has
+// left the pile (another copy of its number is another card) or the landing has no room.
+bool MoveCard(const HeldCard& held, To to, MoveSite site = MoveSite::current());
 
 // A zone a card lies in: a Monster or Magic/Trap zone of the side (1-5), or the field card zone
 // (kFieldCardSlot, of either side).
@@ -104,14 +113,18 @@ struct InZone {
 // for an empty zone. What else leaves with it (the cards equipped to a monster) is the caller's.
 int MoveFromZone(InZone from, To to, MoveSite site = MoveSite::current());
 
-// For a landing this file does not make (a zone): takes the card out of `from` where it lies now,
-// so the caller lands it next. False, and nothing moved, when it is no longer there.
-bool TakeOutNow(int card, InPile from, MoveSite site = MoveSite::current());
+// For a landing this file does not make (a zone): takes the held copy out of its pile where it
+// lies now, so the caller lands it next. False, and nothing moved, when it has left the pile. It
+// takes only a hold: a copy chosen before a box or a window is never found again by its number.
+bool TakeOutNow(const HeldCard& held, MoveSite site = MoveSite::current());
 
 // A discard from the hand: what answers the discard runs first, then the card is taken from
 // where it lies now to the Cemetery and its discard triggers run. False, and nothing discarded,
-// when the card is no longer in the hand.
+// when the card is no longer in the hand. The card is held as the copy found at the start: the
+// answers' window may move the hand, or take it, and never makes another copy the one discarded.
 bool DiscardCard(int card, InPile from, Side causeSide, Discarded how,
+                 MoveSite site = MoveSite::current());
+bool DiscardCard(const HeldCard& held, Side causeSide, Discarded how,
                  MoveSite site = MoveSite::current());
 
 // The destination has room for the card (a Fusion monster bound for a hand needs its Fusion Deck).

@@ -366,8 +366,14 @@ void AddCardToHand(Side side, int card, Added how, RoadSite site) {
 }
 
 bool DiscardCard(int card, InPile from, Side causeSide, Discarded how, MoveSite site) {
-    const int side = from.side;
-    if (from.pile != PileKind::Hand || WhereNow(from, card) == 0) return false;
+    if (from.pile != PileKind::Hand) return false;
+    return DiscardCard(HoldCopy(card, from), causeSide, how, site);
+}
+
+bool DiscardCard(const HeldCard& held, Side causeSide, Discarded how, MoveSite site) {
+    const int side = held.side;
+    const int card = held.card;
+    if (held.pile != PileKind::Hand || WhereNow(held) == 0) return false;
     ExpectDuelOpen("A discard", card, site);
     DuelState& d = Duel();
     bool goAhead = true;
@@ -382,8 +388,8 @@ bool DiscardCard(int card, InPile from, Side causeSide, Discarded how, MoveSite 
         if (d.EffectNegated == 0) goAhead = false;
         DestroyMagicTrap(side, zone);
     }
-    // The answers above may have moved the hand: the card is looked for again.
-    if (goAhead && !MoveCard(card, from, {side, Landing::Cemetery})) return false;
+    // The answers above may have moved the hand or taken the card: the copy itself is moved.
+    if (goAhead && !MoveCard(held, {side, Landing::Cemetery})) return false;
     DiscardTriggers(side, card, Card(card).EffectCode, causeSide, how);
     return goAhead;
 }

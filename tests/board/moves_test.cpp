@@ -223,7 +223,7 @@ TEST_F(MovesTest, TheCheckFollowsACardThatLeftTheFieldTwice) {
     ASSERT_NE(MonsterAt(kPlayer, 1).Id, 0);
     const MoveCheck check(101, "a test move", MoveSite::current());
     SendMonsterToCemetery(kPlayer, 1);
-    ASSERT_TRUE(TakeOutNow(101, {kPlayer, PileKind::Cemetery, 1}));
+    ASSERT_TRUE(TakeOutNow(HoldCopy(101, {kPlayer, PileKind::Cemetery, 1})));
     MonsterSlot& back = MonsterAt(kPlayer, 1);
     back.CardNumber = 101;
     back.Id = LandingId(101, kPlayer);

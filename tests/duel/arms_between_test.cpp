@@ -221,7 +221,7 @@ public:
         for (const int owner : {side, OtherSide(side)}) {
             const int where = WhereNow({owner, PileKind::Cemetery, 0}, card);
             if (where == 0) continue;
-            if (!TakeOutNow(card, {owner, PileKind::Cemetery, where})) return false;
+            if (!TakeOutNow(HoldCopy(card, {owner, PileKind::Cemetery, where}))) return false;
             MonsterSlot& m = MonsterAt(side, zone);
             m = MonsterSlot{};
             m.CardNumber = card;

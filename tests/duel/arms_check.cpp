@@ -567,7 +567,8 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
 
 bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
     const int at = WhereNow({side, pile, 0}, card);
-    if (at == 0 || MonsterAt(side, zone).CardNumber != 0 || !TakeOutNow(card, {side, pile, at}))
+    if (at == 0 || MonsterAt(side, zone).CardNumber != 0 ||
+        !TakeOutNow(HoldCopy(card, {side, pile, at})))
         return false;
     Land(side, zone, card, side);
     return true;
@@ -581,7 +582,7 @@ bool ArmsCheck::BringBack(int side, int zone, int card) {
     for (const int owner : {side, OtherSide(side)}) {
         const int at = WhereNow({owner, PileKind::Cemetery, 0}, card);
         if (at == 0) continue;
-        if (!TakeOutNow(card, {owner, PileKind::Cemetery, at})) return false;
+        if (!TakeOutNow(HoldCopy(card, {owner, PileKind::Cemetery, at}))) return false;
         Land(side, zone, card, owner);
         const PileKind laid = IsFusionMonster(card) ? PileKind::FusionDeck : PileKind::Deck;
         MoveCard(card, {side, laid, 0}, {owner, Landing::Cemetery});
@@ -773,6 +774,11 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
         met.boxes = boxes;
         if (!acting) out.standingAtBox.push_back(StandingNow());
+        if (moveHook && !acting) {
+            acting = true;
+            moveHook(e, boxes);
+            acting = false;
+        }
         if (mover == Mover::Decider && boxes == atBox) decide();
         if (mover == Mover::None || AtWindow(mover) || CopiesInHand(mover) || acting ||
             boxes != atBox)
@@ -782,7 +788,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             // An answer takes the card in front of the played one out of the hand, and the
             // shown card goes back to the first.
             const int at = WhereNow({e.side, PileKind::Hand, 2}, start.mover);
-            if (at > 0 && TakeOutNow(start.mover, {e.side, PileKind::Hand, at})) {
+            if (at > 0 && TakeOutNow(HoldCopy(start.mover, {e.side, PileKind::Hand, at}))) {
                 out.moved = true;
                 if (e.side == kPlayer) d.CurrentIndex = 1;
             }
@@ -795,6 +801,11 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         met.responseWindows = ++out.windows;
         out.windowBoxes.push_back(boxes);
         out.standingAtWindow.push_back(StandingNow());
+        if (moveHook && !acting) {
+            acting = true;
+            moveHook(e, -out.windows);
+            acting = false;
+        }
         if (!AtWindow(mover) || acting || out.windows != atBox) return;
         acting = true;
         if (mover == Mover::WindowMagicTrap || mover == Mover::WindowMagicTrapCopy)
@@ -887,7 +898,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         if (at == 0)
             out.copyEnd = "the second copy " + Named(e.card) + " left the hand";
         else
-            TakeOutNow(e.card, {e.side, PileKind::Hand, at});
+            TakeOutNow(HoldCopy(e.card, {e.side, PileKind::Hand, at}));
     }
     for (const std::vector<Standing>& window : out.standingAtWindow) {
         std::vector<std::pair<int, int>> touched;

@@ -304,6 +304,10 @@ public:
     std::vector<std::string> earlierBoxes, earlierBoard;
     // Enters the arm in Enter's place when set (a pass that acts while the arm waits).
     std::function<void(const Entry&)> enterHook;
+    // Called, while no mover acts, at each box of a run with the count of boxes shown so far,
+    // and as each response window opens with the count of windows opened so far, negated: a
+    // pass that moves the board there itself (arms_played_copy_test.cpp).
+    std::function<void(const Entry&, int at)> moveHook;
     void LayBoardBack(const DuelState& b);
     // --- Owners' ends before the board (arms_check_ends.cpp) ---
     Reach reach = Reach::Fresh;  // how the next run's board is reached

@@ -417,7 +417,8 @@ void After7(const DamageCall& c) {
     if (c.attackingSide != c.dealer) return;
     const PileRef hand = HandPile(c.dealer);
     for (int i = 1; i <= hand.Count();) {
-        const int card = hand[i];
+        const HeldCard held = HoldCard({c.dealer, PileKind::Hand, i});
+        const int card = held.card;
         if (Card(card).EffectCode != 157_fx || !CanActivateCard(c.dealer, Card(card).Class, 0)) {
             ++i;
             continue;
@@ -437,8 +438,9 @@ void After7(const DamageCall& c) {
             GainLifePoints(c.dealer, static_cast<int>(c.damage));
             AnnounceGain(c, card);
         }
-        // The answer may have moved the hand: the used card is looked up where it now lies.
-        MoveCard(card, {c.dealer, PileKind::Hand, i}, {c.dealer, Landing::Cemetery});
+        // The answer may have moved the hand or taken the card: the used copy itself goes, and
+        // a copy of it behind it is another card, looked at in its turn.
+        MoveCard(held, {c.dealer, Landing::Cemetery});
     }
 }
 

@@ -163,7 +163,7 @@ int OppDeckSummonPosition(int subType, int most) {
 
 void OppDeckSummon(int position) {
     const int card = DeckPile(kOpponent)[position];
-    if (!TakeOutNow(card, {kOpponent, PileKind::Deck, position})) return;
+    if (!TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Deck, position}))) return;
     ShowCard(card);
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     ShowCard(0);
@@ -521,7 +521,7 @@ void Opp1263(BattleTrapCall& c) {
     if (position == 0) return;  // the answer took it from the deck
     const OwnCodeArmed armed(1263_fx);
     const int card = DeckPile(kOpponent)[position];
-    TakeOutNow(card, {kOpponent, PileKind::Deck, position});
+    TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Deck, position}));
     ShowCard(card);
     if (CountMonsters(kOpponent) < 5 && card == kFetchedToField) {
         Announce(card, "Your opponent Special Summons this card!", "Effect");
@@ -548,7 +548,7 @@ bool SummonableInHand(int side) {
 void SummonChosenHandCard(const HeldCard& chosen) {
     const int position = WhereNow(chosen);
     const int card = chosen.card;
-    if (position == 0 || !TakeOutNow(card, {chosen.side, PileKind::Hand, position})) return;
+    if (position == 0 || !TakeOutNow(chosen)) return;
     const int side = chosen.side;
     if (Card(card).Class == kClassMonster && CanSpecialSummon(side, card) &&
         FindFreeMonsterSlot(side) != 0)

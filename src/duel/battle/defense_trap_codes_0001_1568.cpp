@@ -917,19 +917,19 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
             case Pile::Hand: {
                 const int at = FindInHand(c.side, card);
                 found = HandPile(c.side)[at];
-                TakeOutNow(found, {c.side, PileKind::Hand, at});
+                TakeOutNow(HoldCopy(found, {c.side, PileKind::Hand, at}));
                 break;
             }
             case Pile::Deck: {
                 const int at = FindInDeck(c.side, card);
                 found = DeckPile(c.side)[at];
-                TakeOutNow(found, {c.side, PileKind::Deck, at});
+                TakeOutNow(HoldCopy(found, {c.side, PileKind::Deck, at}));
                 break;
             }
             default: {
                 const int at = FindInCemetery(c.side, card);
                 found = CemeteryPile(c.side)[at];
-                TakeOutNow(found, {c.side, PileKind::Cemetery, at});
+                TakeOutNow(HoldCopy(found, {c.side, PileKind::Cemetery, at}));
                 break;
             }
         }

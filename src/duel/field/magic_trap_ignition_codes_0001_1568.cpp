@@ -71,11 +71,10 @@ void TradeAttachedForDeckCard(MagicTrapClickCall& c) {
     }
     // The card stays in the deck rather than leave it for a field with no room.
     if (PlayerMonsterZonesFull()) return;
-    const int card = DeckPile(kPlayer)[position];
-    ShowCard(card);
+    const HeldCard card = HoldCard({kPlayer, PileKind::Deck, position});
+    ShowCard(card.card);
     const int placed = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, position},
-              {.position = placed, .summonKind = kSummonByEffect});
+    PlaceFrom(kPlayer, card, {.position = placed, .summonKind = kSummonByEffect});
     ShowCard(0);
 }
 

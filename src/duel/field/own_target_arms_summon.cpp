@@ -156,7 +156,7 @@ void SummonCopy(int card, const Copy& copy, bool shuffleDeck = false) {
         return;
     }
     // The deck is shuffled between the take-out and the landing.
-    if (!TakeOutNow(card, from)) return;
+    if (!TakeOutNow(copy.held)) return;
     ShuffleDeck(kPlayer);
     PlaceByEffect(card);
 }

@@ -50,15 +50,15 @@ void DrawAndDiscardByClass(ReverseCall& c) {
         DrawCards(other, 1);
         const PileRef hand = HandPile(other);
         if (hand.Count() > before) {
-            const int last = hand.Count();
-            const int drawn = hand[last];
+            const HeldCard held = HoldCard({other, PileKind::Hand, hand.Count()});
+            const int drawn = held.card;
             Announce(
                 drawn,
                 SideText(other, "You draw a ", "Your opponent draws a ") + CardName(drawn) + "!",
                 "Reverse Effect");
             if (Card(drawn).Class == c.param2) {
                 Announce(drawn, "It is discarded!", "Reverse Effect");
-                MoveCard(drawn, {other, PileKind::Hand, last}, {other, Landing::Cemetery});
+                MoveCard(held, {other, Landing::Cemetery});
             }
         }
         TriggerSetCards(c.side, 94_fx, 0, SetOffer::First);
@@ -253,7 +253,7 @@ void CopyFromDeck(ReverseCall& c) {
     const int position = FirstExactCopyInDeck(c.side, c.card);
     if (position > 0 && FindFreeMonsterSlot(c.side) > 0) {
         // Taken out first; the monster stands as the card the placement answers.
-        if (TakeOutNow(c.card, {c.side, PileKind::Deck, position}))
+        if (TakeOutNow(HoldCopy(c.card, {c.side, PileKind::Deck, position})))
             c.card = PlaceMonster(
                 c.side, c.card,
                 {.position = kDefencePosition, .faceDown = true, .usesNormalSummon = true});

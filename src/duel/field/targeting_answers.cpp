@@ -70,11 +70,10 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         FormOf<DiscardForm>().ShowModal();
         putBack();
     } else {
-        const int position = LastOfClass(side, cardClass);
-        const int card = HandPile(side)[position];
+        const HeldCard discarded = HoldCard({side, PileKind::Hand, LastOfClass(side, cardClass)});
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        Announce(card, "Your opponent discards this card.", "Effect");
-        DiscardCard(card, {side, PileKind::Hand, position}, kOpponent, Discarded::AsCost);
+        Announce(discarded.card, "Your opponent discards this card.", "Effect");
+        DiscardCard(discarded, kOpponent, Discarded::AsCost);
     }
     m.EffectUsed = 1;
     if (HandCount(side) >= handBefore) return false;
@@ -186,7 +185,9 @@ bool DiscardResponses(int side, int effectCode) {
         if (Card(hand[i]).EffectCode == 660_fx) position = i;
     }
     if (position == 0) return false;
-    const int card = hand[position];
+    // Held across the question and the draw: the copy that answered is the one spent.
+    const HeldCard held = HoldCard({side, PileKind::Hand, position});
+    const int card = held.card;
     if (side == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card's effect?", "Confirmation"))
             return false;
@@ -194,8 +195,8 @@ bool DiscardResponses(int side, int effectCode) {
         Announce(card, "Your opponent activates this card's effect.", "Effect");
     }
     DrawCards(side, Card(card).Param1);
-    // What the draw set off may have moved the hand: the answering card is found where it lies.
-    MoveCard(card, {side, PileKind::Hand, position}, {side, Landing::Cemetery});
+    // What the draw set off may have moved the hand: the answering copy is found where it lies.
+    MoveCard(held, {side, Landing::Cemetery});
     return true;
 }
 

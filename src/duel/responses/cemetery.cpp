@@ -89,18 +89,20 @@ void Trigger868(int side, int card) {
         // The entry found may only count as the card: that entry is the one summoned.
         int summoned = 0;
         for (;;) {
-            const int h = FindInHand(kPlayer, card);
-            if (h > 0 &&
-                AskYesNo(card, "Would you like to Special Summon this card from your hand?")) {
-                summoned = HandPile(kPlayer)[h];
-                TakeOutNow(summoned, {kPlayer, PileKind::Hand, h});
+            // The entry asked about is held across the question: it is the one summoned.
+            const HeldCard inHand = HoldCard({kPlayer, PileKind::Hand, FindInHand(kPlayer, card)});
+            const HeldCard inDeck = HoldCard({kPlayer, PileKind::Deck, FindInDeck(kPlayer, card)});
+            if (inHand.card == 0 && inDeck.card == 0) return;
+            if (inHand.card > 0 &&
+                AskYesNo(card, "Would you like to Special Summon this card from your hand?") &&
+                TakeOutNow(inHand)) {
+                summoned = inHand.card;
                 break;
             }
-            const int k = FindInDeck(kPlayer, card);
-            if (k > 0 &&
-                AskYesNo(card, "Would you like to Special Summon this card from your deck?")) {
-                summoned = DeckPile(kPlayer)[k];
-                TakeOutNow(summoned, {kPlayer, PileKind::Deck, k});
+            if (inDeck.card > 0 &&
+                AskYesNo(card, "Would you like to Special Summon this card from your deck?") &&
+                TakeOutNow(inDeck)) {
+                summoned = inDeck.card;
                 ShuffleDeck(kPlayer);
                 break;
             }
@@ -111,6 +113,8 @@ void Trigger868(int side, int card) {
     const int k = FindInDeck(kOpponent, card);
     const int h = k > 0 ? 0 : FindInHand(kOpponent, card);
     if (k == 0 && h == 0) return;
+    const HeldCard inDeck = HoldCard({kOpponent, PileKind::Deck, k});
+    const HeldCard inHand = HoldCard({kOpponent, PileKind::Hand, h});
     CloseDiscardFormIfOpen();
     Announce(card, "Your opponent activates this card's effect!", "Effect");
     MoveCard(card, {kOpponent, PileKind::Cemetery, CemeteryCount(kOpponent)},
@@ -119,16 +123,14 @@ void Trigger868(int side, int card) {
     if (k > 0) {
         Announce(card, "Your opponent Special Summons this card from his or her deck",
                  "Special Summon");
-        summoned = DeckPile(kOpponent)[k];
-        TakeOutNow(summoned, {kOpponent, PileKind::Deck, k});
+        summoned = TakeOutNow(inDeck) ? inDeck.card : 0;
         ShuffleDeck(kOpponent);
     } else {
         Announce(card, "Your opponent Special Summons this card from his or her hand!",
                  "Special Summon");
-        summoned = HandPile(kOpponent)[h];
-        TakeOutNow(summoned, {kOpponent, PileKind::Hand, h});
+        summoned = TakeOutNow(inHand) ? inHand.card : 0;
     }
-    SpecialSummonFromCemetery(kOpponent, summoned);
+    if (summoned != 0) SpecialSummonFromCemetery(kOpponent, summoned);
 }
 
 void Trigger1206(int side, int card) {

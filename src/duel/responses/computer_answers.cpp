@@ -118,13 +118,12 @@ void DiscardAnswer(int zone) {
     ShowCard(card);
     mt.FaceDown = 0;
     Announce(card, "Your opponent activates a " + Card(card).Name + "!", "Trap Reaction");
-    const int discarded = CardToDiscard();
+    const HeldCard discarded = HoldCopy(CardToDiscard(), {kOpponent, PileKind::Hand});
     Negated() = 1;
     DestroyMagicTrap(kOpponent, zone);
-    // The destruction may have moved the hand; the card is looked up again.
-    if (MoveCard(discarded, {kOpponent, PileKind::Hand, FindInHand(kOpponent, discarded)},
-                 {kOpponent, Landing::Cemetery}))
-        Announce(discarded, "Your opponent discard this card.", "Discard");
+    // The destruction may have moved the hand: the copy chosen goes, wherever it lies now.
+    if (MoveCard(discarded, {kOpponent, Landing::Cemetery}))
+        Announce(discarded.card, "Your opponent discard this card.", "Discard");
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     Negated() = Negated() == 0 ? 1 : 0;
 }

@@ -135,7 +135,8 @@ void Row643Zone(int s, int slot, bool& redirect) {
 }
 
 void Row643Hand(int s, int position, bool& redirect) {
-    const int card = HandPile(s)[position];
+    const HeldCard held = HoldCard({s, PileKind::Hand, position});
+    const int card = held.card;
     if (s == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return;
     } else {
@@ -143,8 +144,9 @@ void Row643Hand(int s, int position, bool& redirect) {
                  "Card Activation");
     }
     if (Unanswered(s, card)) redirect = true;
-    // The answers may have changed the hand: send the card itself, wherever it now lies.
-    MoveCard(card, {s, PileKind::Hand, position}, {s, Landing::Cemetery});
+    // The answers may have changed the hand: send the copy itself, wherever it now lies. Gone
+    // from the hand (discarded to answer), it is spent by nothing; a copy behind it is another.
+    MoveCard(held, {s, Landing::Cemetery});
 }
 
 void Row908(int s, int slot, long long& amount) {

@@ -196,11 +196,12 @@ void OppLevelCallers() {
                 }
             }
             if (best > 0 && CountMonsters(kOpponent) < 5) {
-                const int card = deck[best];
+                const HeldCard chosen = HoldCard({kOpponent, PileKind::Deck, best});
+                const int card = chosen.card;
                 Announce(card, "Your opponent chooses this card.", "Effect");
                 const int position = Card(card).Attack >= Card(card).Defense ? 0 : 1;
                 PlaceFrom(
-                    kOpponent, card, {kOpponent, PileKind::Deck, best},
+                    kOpponent, chosen,
                     {.position = position, .usesNormalSummon = true, .summonKind = kSummonSet});
             } else {
                 Announce(0, "Your opponent has no legal cards in his or her deck.", "Can't");

@@ -106,7 +106,8 @@ void LevelCallers() {
                 if (at > 0 && at <= deck.Count() && deck[at] > 0) {
                     // Out of the deck before it lands, so that nothing its arrival sets off
                     // finds it there too.
-                    PlaceFrom(kPlayer, deck[at], {kPlayer, PileKind::Deck, at},
+                    const HeldCard picked = HoldCard({kPlayer, PileKind::Deck, at});
+                    PlaceFrom(kPlayer, picked,
                               {.position = ChooseDefenseMode(kPlayer, 0),
                                .usesNormalSummon = true,
                                .summonKind = kSummonSet});

@@ -370,7 +370,8 @@ void FollowUp1299(int responder) {
     if (CountMonsters(responder) <= 0) return;
     PileRef hand = HandPile(responder);
     for (int i = 1; i <= hand.Count(); ++i) {
-        const int card = hand[i];
+        const HeldCard held = HoldCard({responder, PileKind::Hand, i});
+        const int card = held.card;
         if (card <= 0 || Card(card).EffectCode != 1299_fx) continue;
         if (responder == kPlayer) {
             if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
@@ -378,7 +379,7 @@ void FollowUp1299(int responder) {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
         // Out of the hand before the row is cleared; it lands once the row has gone.
-        if (!TakeOutNow(card, {responder, PileKind::Hand, i})) return;
+        if (!TakeOutNow(held)) return;
         int sameType = 0;
         for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(responder, z);

@@ -345,7 +345,7 @@ void Summon(Kind kind, int code) {
     const HeldCard played =
         kind == Kind::Fusion || kind == Kind::Ritual ? NotePlayedCard() : HeldCard{};
 
-    if (!fromHand) TakeOutNow(summoned, {kPlayer, PileKind::FusionDeck, pick});
+    if (!fromHand) TakeOutNow(held);
     long long atk = 0, def = 0;
     // What a chosen card set off as it left may have taken another before it was paid.
     bool unpaid = false;

@@ -257,10 +257,11 @@ void Opp576(OnSummonCall& c) {
     const PileRef cemetery = CemeteryPile(kOpponent);
     for (int i = 1; i <= cemetery.Count(); ++i) {
         if (Card(cemetery[i]).SubKind != 5) continue;
-        const int card = cemetery[i];
+        const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, i});
+        const int card = chosen.card;
         Announce(New(c).CardNumber, kActivatesCard, "Effect Activation");
         Announce(card, "Your opponent chooses this card.", "Effect");
-        if (TakeOutNow(card, {kOpponent, PileKind::Cemetery, i})) oppPlaceMTCard(card, c.slot);
+        if (TakeOutNow(chosen)) oppPlaceMTCard(card, c.slot);
         return;
     }
 }

@@ -44,8 +44,9 @@ bool TargetablePlayerMonster(int zone) {
 // Takes the card out of its pile first, so that an answered placement sends it to the
 // Cemetery instead of leaving a second copy behind; then places it in the position the
 // computer picks.
-void SummonFromCemetery(int side, int position, int card, int owner = kOwnedBySide) {
-    if (!TakeOutNow(card, {side, PileKind::Cemetery, position})) return;
+void SummonFromCemetery(const HeldCard& chosen, int owner = kOwnedBySide) {
+    const int card = chosen.card;
+    if (!TakeOutNow(chosen)) return;
     const int pos = ChooseDefenseMode(kOpponent, card);
     PlaceMonster(kOpponent, card, {.position = pos, .owner = owner});
 }
@@ -154,11 +155,12 @@ void Opp925(OnSummonCall& c) {
     Announce(c.cardNo, kCardActivated, "Effect");
     const PileRef cemetery = CemeteryPile(kOpponent);
     for (int n = Rec(c).Param1; n > 0 && cemetery.Count() > 0; --n) {
-        const int at = RandomPosition(cemetery.Count());
-        const int card = cemetery[at];
+        const HeldCard chosen =
+            HoldCard({kOpponent, PileKind::Cemetery, RandomPosition(cemetery.Count())});
+        const int card = chosen.card;
         Announce(card, "This card is put into your opponent's hand.", "Effect");
         if (HandPile(kOpponent).Full()) break;  // a full hand keeps the rest
-        TakeOutNow(card, {kOpponent, PileKind::Cemetery, at});
+        if (!TakeOutNow(chosen)) continue;
         HandPile(kOpponent).Append(card);
     }
 }
@@ -334,12 +336,13 @@ void Opp1072(OnSummonCall& c) {
     }
     if (at == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect Activation");
-    const int card = CemeteryPile(side)[at];
+    const HeldCard chosen = HoldCard({side, PileKind::Cemetery, at});
+    const int card = chosen.card;
     Announce(card,
              SideText(side, "Your opponent chooses this card from your Cemetery.",
                       "Your opponent chooses this card from his or her Cemetery."),
              "Effect");
-    SummonFromCemetery(side, at, card, side == kPlayer ? kOwnedByOtherSide : kOwnedBySide);
+    SummonFromCemetery(chosen, side == kPlayer ? kOwnedByOtherSide : kOwnedBySide);
 }
 
 void Opp1077(OnSummonCall& c) {
@@ -356,10 +359,10 @@ void Opp1077(OnSummonCall& c) {
                 if (at == 0 || Card(card).Attack > Card(cemetery[at]).Attack) at = i;
             }
             if (at == 0) return;
-            const int card = cemetery[at];
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
             Announce(c.cardNo, kActivatesCard, "Effect Activation");
-            Announce(card, "Your opponent Special Summon this card!", "Special Summon");
-            SummonFromCemetery(kOpponent, at, card);
+            Announce(chosen.card, "Your opponent Special Summon this card!", "Special Summon");
+            SummonFromCemetery(chosen);
             return;
         }
         case 2:
@@ -412,10 +415,10 @@ void Opp1124(OnSummonCall& c) {
     while (n > 0) {
         const int h = CountMonsters(kOpponent) < 5 ? FindInHand(kOpponent, named) : 0;
         if (h > 0) {
-            const int card = Duel().OppHand[h];
-            Announce(card, "Your opponent Special Summons this card from his or her hand!",
+            const HeldCard copy = HoldCard({kOpponent, PileKind::Hand, h});
+            Announce(copy.card, "Your opponent Special Summons this card from his or her hand!",
                      "Special Summon");
-            if (TakeOutNow(card, {kOpponent, PileKind::Hand, h})) SummonCopy(card);
+            if (TakeOutNow(copy)) SummonCopy(copy.card);
             --n;
         }
         // A field filled by the hand copy ends the summons; the deck copy simply stays.
@@ -423,10 +426,11 @@ void Opp1124(OnSummonCall& c) {
         if (CountMonsters(kOpponent) >= 5) {
             n = 0;
         } else if (d > 0) {
-            const int card = Duel().OppDeck[d];
-            Announce(card, "Your opponent Special Summons this card from your his or her deck!",
+            const HeldCard copy = HoldCard({kOpponent, PileKind::Deck, d});
+            Announce(copy.card,
+                     "Your opponent Special Summons this card from your his or her deck!",
                      "Special Summon");
-            if (TakeOutNow(card, {kOpponent, PileKind::Deck, d})) SummonCopy(card);
+            if (TakeOutNow(copy)) SummonCopy(copy.card);
             --n;
         } else {
             Announce(0, "Your opponent has no legal cards in his or her hand and/or deck.",
@@ -477,9 +481,9 @@ void Opp1222(OnSummonCall& c) {
     }
     Announce(Holds(c) ? New(c).CardNumber : card, kActivatesCard, "Triggered Effect");
     while (p > 0) {
-        const int found = Duel().OppDeck[p];  // a copy, or a card that counts as one
-        Announce(found, "Your opponent Special Summons this card!", "Special Summon");
-        if (TakeOutNow(found, {kOpponent, PileKind::Deck, p})) SummonCopy(found);
+        const HeldCard found = HoldCard({kOpponent, PileKind::Deck, p});  // or one counting as it
+        Announce(found.card, "Your opponent Special Summons this card!", "Special Summon");
+        if (TakeOutNow(found)) SummonCopy(found.card);
         if (CountMonsters(kOpponent) > 4) break;
         p = FindInDeck(kOpponent, card);
     }
@@ -497,9 +501,10 @@ void Opp1265(OnSummonCall& c) {
         if (!NameContains(Card(card), keyword) || card == self ||
             !CanSpecialSummon(kOpponent, card))
             continue;
+        const HeldCard copy = HoldCard({kOpponent, PileKind::Hand, i});
         Announce(m.CardNumber, kActivatesCard, "Triggered Effect");
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        if (TakeOutNow(card, {kOpponent, PileKind::Hand, i})) SummonCopy(card);
+        if (TakeOutNow(copy)) SummonCopy(card);
         return;
     }
 }
@@ -524,10 +529,10 @@ void Opp1281(OnSummonCall& c) {
         for (int i = 1; i <= cemetery.Count(); ++i)
             if (fits(cemetery[i])) at = i;
         if (at == 0) break;
-        const int card = cemetery[at];
-        Announce(card, "Your opponent Special Summons this card from his or her Cemetery!",
+        const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
+        Announce(chosen.card, "Your opponent Special Summons this card from his or her Cemetery!",
                  "Special Summon");
-        SummonFromCemetery(kOpponent, at, card);
+        SummonFromCemetery(chosen);
     }
     Duel().OppSummonKeyword = keyword;
 }

@@ -115,12 +115,12 @@ void Answer376(SummonPass& c) {
                         .shown = [](int i) { return Duel().PlayerHand[i]; },
                         .question = [](int) { return std::string("Choose this card?"); },
                     });
-                    const int card = chosen > 0 ? Duel().PlayerHand[chosen] : 0;
+                    // The card chosen is held across the trap's going.
+                    const HeldCard card = HoldCard({kPlayer, PileKind::Hand, chosen});
                     DestroyMagicTrap(kPlayer, k);
-                    if (card > 0 && HasMonsterRoom(kPlayer)) {
+                    if (card.card > 0 && HasMonsterRoom(kPlayer)) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
-                        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},
-                                  {.position = position});
+                        PlaceFrom(kPlayer, card, {.position = position});
                     }
                     return true;
                 },
@@ -181,6 +181,7 @@ void Answer734(SummonPass& c) {
         // Every copy on the field or out of the game: nothing is summoned.
         const summoning::Found found = summoning::FindInHandDeckCemetery(kOpponent, target);
         if (found.pile == summoning::Pile::None || CountMonsters(kOpponent) >= 5) return;
+        const HeldCard copy = HoldCard(summoning::Where(kOpponent, found));
         const char* where = found.pile == summoning::Pile::Hand   ? "hand"
                             : found.pile == summoning::Pile::Deck ? "deck"
                                                                   : "Cemetery";
@@ -189,8 +190,7 @@ void Answer734(SummonPass& c) {
             std::string("Your opponent Special Summons this card from his or her ") + where + "!",
             "Special Summon");
         ShowCard(0);
-        PlaceFrom(kOpponent, target, summoning::Where(kOpponent, found),
-                  {.summonKind = kSummonOther});
+        PlaceFrom(kOpponent, copy, {.summonKind = kSummonOther});
         return;
     }
 }

@@ -156,30 +156,31 @@ int First376Card(const MagicTrapSlot& trap) {
 void Answer376(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse})) return;
     summoning::AnswerWithSetCards(
-        kOpponent, {
-                       .code = 376_fx,
-                       .fits =
-                           [](int k) {
-                               return HasMonsterRoom(kOpponent) &&
-                                      First376Card(MagicTrapAt(kOpponent, k));
-                           },
-                       .apply =
-                           [](int k) {
-                               // The window may have emptied the hand of every fitting card: then
-                               // the trap goes without a summon.
-                               const int at = First376Card(MagicTrapAt(kOpponent, k));
-                               DestroyMagicTrap(kOpponent, k);
-                               if (at == 0 || !HasMonsterRoom(kOpponent)) return true;
-                               const int card = Duel().OppHand[at];
-                               Announce(card, "Your opponent chooses this card!", "Selection");
-                               PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at});
-                               return true;
-                           },
-                       .everyCard = true,
-                       .setOnly = true,
-                       .announcement = kActivatesThis,
-                       .title = "Card Actvation",
-                   });
+        kOpponent,
+        {
+            .code = 376_fx,
+            .fits =
+                [](int k) {
+                    return HasMonsterRoom(kOpponent) && First376Card(MagicTrapAt(kOpponent, k));
+                },
+            .apply =
+                [](int k) {
+                    // The window may have emptied the hand of every fitting card: then
+                    // the trap goes without a summon.
+                    // The card chosen is held across the trap's going.
+                    const HeldCard chosen = HoldCard(
+                        {kOpponent, PileKind::Hand, First376Card(MagicTrapAt(kOpponent, k))});
+                    DestroyMagicTrap(kOpponent, k);
+                    if (chosen.card == 0 || !HasMonsterRoom(kOpponent)) return true;
+                    Announce(chosen.card, "Your opponent chooses this card!", "Selection");
+                    PlaceFrom(kOpponent, chosen);
+                    return true;
+                },
+            .everyCard = true,
+            .setOnly = true,
+            .announcement = kActivatesThis,
+            .title = "Card Actvation",
+        });
 }
 
 void Answer662(SummonPass& c) {

@@ -383,9 +383,14 @@ bool ControlStays(int side, int zone, int endingId) {
 }
 
 bool PlaceFrom(int side, int card, InPile from, Placing how, MoveSite site) {
+    return PlaceFrom(side, HoldCopy(card, from), how, site);
+}
+
+bool PlaceFrom(int side, const HeldCard& held, Placing how, MoveSite site) {
+    const int card = held.card;
     if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return false;
     const MoveCheck check(card, "a placement", site);
-    if (!TakeOutNow(card, from, site)) return false;
+    if (!TakeOutNow(held, site)) return false;
     PlaceMonster(side, card, how);
     check.Done();
     return true;

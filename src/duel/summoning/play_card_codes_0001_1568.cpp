@@ -26,7 +26,7 @@ bool SurvivesResponse(const PlayCardCall& c) {
     const int at = WhereNow(d.PlayedHandCard);
     if (at == 0) return false;
     if (d.EffectNegated == 0) return true;
-    MoveCard(c.card, {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
+    MoveCard(d.PlayedHandCard, {kPlayer, Landing::Cemetery});
     return false;
 }
 

@@ -56,7 +56,7 @@ void TakeFromHand(int handIndex) {
 void PlaceFieldCard(int card) {
     DuelState& d = Duel();
     FieldCardSlot& f = d.FieldCard;
-    if (!TakeOutNow(card, {kPlayer, PileKind::Hand, d.CurrentIndex})) return;
+    if (!TakeOutNow(HoldCopy(card, {kPlayer, PileKind::Hand, d.CurrentIndex}))) return;
     if (f.CardNo > 0) {
         const int old = f.CardNo;
         ReleaseZoneCard(f);

@@ -87,7 +87,7 @@ bool TakeOutOfHand(int card) {
 
 bool RemoveSummonedCard(int card) {
     const int position = HandPositionOf(card);
-    return position > 0 && TakeOutNow(card, {kPlayer, PileKind::Hand, position});
+    return position > 0 && TakeOutNow(HoldCopy(card, {kPlayer, PileKind::Hand, position}));
 }
 
 bool DiscardSummonedCard(int card) {

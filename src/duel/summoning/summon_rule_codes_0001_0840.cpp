@@ -148,7 +148,7 @@ void DiscardToFetch(SummonRuleCall& c) {
             Announce(0, "You have no legal cards left in your deck.", "Can't");
             return;
         }
-        TakeOutNow(wanted, {kPlayer, PileKind::Deck, position});
+        TakeOutNow(HoldCopy(wanted, {kPlayer, PileKind::Deck, position}));
         if (copies) {
             AddCardToHand(kPlayer, wanted, Added::Answerable);
         } else if (!HandPile(kPlayer).Append(wanted)) {

@@ -75,6 +75,10 @@ bool ControlStays(Side side, int zone, int endingId);
 // moved, when the side has no free zone or the card is no longer in that pile.
 bool PlaceFrom(int side, int card, InPile from, Placing how = {},
                MoveSite site = MoveSite::current());
+// The same for a copy held across a box or a window: gone from its pile, it is not placed, and
+// no other copy of its number is placed in its stead.
+bool PlaceFrom(int side, const HeldCard& held, Placing how = {},
+               MoveSite site = MoveSite::current());
 // The player's new monster in the zone asks for an opposing monster (effect 185).
 void ChooseOppMonsterOnSummon(int zone, int effectCode);
 // The computer's new monster in the zone locks the player's strongest attacker (effect 33).

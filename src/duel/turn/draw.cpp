@@ -249,8 +249,9 @@ bool OfferDrawPhaseRepeat() {
         if (card == 0 || r.EffectCode != 710_fx) continue;
         if (!CanActivateCard(kPlayer, r.Class, 0) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount <= r.Param1) continue;
+        const HeldCard held = HoldCard({kPlayer, PileKind::Hand, pos});
         if (!AskYesNo(card, "Would you like to activate this card?")) continue;
-        MoveCard(card, {kPlayer, PileKind::Hand, pos}, {kPlayer, Landing::Cemetery});
+        MoveCard(held, {kPlayer, Landing::Cemetery});
         turn_flow::DiscardThroughWindow(r.Param1);
         CheckTrapResponse(kOpponent, r.Class, 0);
         if (d.EffectNegated == 0) return true;

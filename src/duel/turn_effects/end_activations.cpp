@@ -46,7 +46,7 @@ void PlacePiece(int side, PileKind from, int index) {
     const int card = pile[index];
     const int slot = FindFreeMagicTrapSlot(side);
     if (slot == 0) return;
-    if (!TakeOutNow(card, {side, from, index})) return;
+    if (!TakeOutNow(HoldCopy(card, {side, from, index}))) return;
     const CardRecord& r = Card(card);
     MagicTrapSlot c;
     c.CardNumber = card;

@@ -524,15 +524,15 @@ void OppSummonFromHandOrDeck() {
             m.Param3 = 0;
             continue;
         }
+        // The copy found is held across the destruction and its answers, which may move the hand
+        // or the deck, or take it: then no other copy of its number comes in its place.
+        const HeldCard copy =
+            h ? HoldCard({kOpponent, PileKind::Hand, h}) : HoldCard({kOpponent, PileKind::Deck, k});
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         DestroyMonsterByEffect(kOpponent, s, Cause::ByEffect);
         Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
                          : "Your opponent Special Summons this Monster from your his or her deck.");
-        // The destruction's answers may have moved the hand or the deck: the card is found
-        // where it lies now.
-        PlaceFrom(kOpponent, card,
-                  h ? InPile{kOpponent, PileKind::Hand, h} : InPile{kOpponent, PileKind::Deck, k},
-                  {.summonKind = kSummonOther});
+        PlaceFrom(kOpponent, copy, {.summonKind = kSummonOther});
     }
 }
 

@@ -324,10 +324,11 @@ void Exchange(StandbyCall& c, int s) {
     }
     const int h = FirstExactCopyInHand(kOpponent, card);
     const int k = h ? 0 : FirstExactCopyInDeck(kOpponent, card);
+    const HeldCard copy =
+        h ? HoldCard({kOpponent, PileKind::Hand, h}) : HoldCard({kOpponent, PileKind::Deck, k});
     Announce(card, h ? "Your opponent Special Summons this card from his or her hand."
                      : "Your opponent Special Summons this card from his or her deck.");
-    PlaceFrom(kOpponent, card,
-              h ? InPile{kOpponent, PileKind::Hand, h} : InPile{kOpponent, PileKind::Deck, k});
+    PlaceFrom(kOpponent, copy);
 }
 
 void Step28(StandbyCall& c) {

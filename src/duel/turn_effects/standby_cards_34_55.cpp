@@ -66,7 +66,9 @@ void Step36(StandbyCall& c) {
     PileRef cem = CemeteryPile(c.side);
     int n = cem.Count();
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
-        const int card = cem[i];
+        // Held across its discards, which land in the same Cemetery and set off what answers them.
+        const HeldCard held = HoldCard({c.side, PileKind::Cemetery, i});
+        const int card = held.card;
         const CardRecord& r = Card(card);
         if (r.EffectCode != 669_fx) continue;
         if (c.player) {
@@ -75,7 +77,7 @@ void Step36(StandbyCall& c) {
             StartPlayCells("The Standby Phase's 669 from the Cemetery");
             d.PendingEffect.ArmedCode = 669_fx;
             for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
-            MoveCard(card, {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
+            MoveCard(held, {kPlayer, Landing::Hand});
             RefreshBoard();
             // Armed for its discards only: done, it leaves nothing for a later click or play.
             EndPlay();
@@ -94,7 +96,7 @@ void Step36(StandbyCall& c) {
             d.PendingEffect.ArmedCode = 669_fx;
             int discards = r.Param2;
             OppDiscardCards(discards);
-            MoveCard(card, {kOpponent, PileKind::Cemetery, i}, {kOpponent, Landing::Hand});
+            MoveCard(held, {kOpponent, Landing::Hand});
             RefreshBoard();
             EndPlay();
             break;

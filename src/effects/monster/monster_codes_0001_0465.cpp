@@ -96,7 +96,9 @@ int Last207(const PileRef& pile) {
 // Offers the 207 card at `at` of the pile; true when it was played.
 bool Offer207(PileKind kind, int at, const char* from) {
     if (at == 0) return false;
-    const int card = PileOf(kPlayer, kind)[at];
+    // Held across the question, the Sacrifice and what its going sets off.
+    const HeldCard held = HoldCard({kPlayer, kind, at});
+    const int card = held.card;
     if (!Ask(card, "Would you like to play a " + CardName(card) + " from your " + from + "?"))
         return false;
     const int sacrifice = ChoiceLoop(SacrificesFor(card), "Sacrifice this card?",
@@ -104,9 +106,7 @@ bool Offer207(PileKind kind, int at, const char* from) {
     if (sacrifice == 0) return true;
     DestroyMonster(kPlayer, sacrifice);
     const int position = ChooseDefenseMode(kPlayer, 0);
-    if (!PlaceFrom(kPlayer, card, {kPlayer, kind, at},
-                   {.position = position, .summonKind = kSummonOther}))
-        return true;
+    if (!PlaceFrom(kPlayer, held, {.position = position, .summonKind = kSummonOther})) return true;
     if (kind == PileKind::Deck) ShuffleDeck(kPlayer);
     SearchDeckForKind(kPlayer, kClassMagic);
     return true;
@@ -176,9 +176,9 @@ void ChangeInto(MonsterCall& c) {
         Refuse("You don't have a legal card in your deck.");
         return;
     }
+    const HeldCard copy = HoldCard({kPlayer, PileKind::Deck, at});
     Announce(into, from + " changes into " + CardName(into) + "!", "Effect");
-    PlaceFrom(kPlayer, into, {kPlayer, PileKind::Deck, at},
-              {.position = kAttackPosition, .summonKind = kSummonOther});
+    PlaceFrom(kPlayer, copy, {.position = kAttackPosition, .summonKind = kSummonOther});
     ShuffleDeck(kPlayer);
     RefreshBoard();
 }
@@ -461,7 +461,7 @@ void MillAtAttack(MonsterCall& c) {
     PileRef cemetery = CemeteryPile(kPlayer);
     for (int i = 0; i < n && deck.Count() > 0 && !cemetery.Full(); ++i) {
         const int card = deck[1];
-        TakeOutNow(card, {kPlayer, PileKind::Deck, 1});
+        TakeOutNow(HoldCopy(card, {kPlayer, PileKind::Deck, 1}));
         cemetery.Append(card);
     }
 }
@@ -707,9 +707,9 @@ void DiscardByClass(MonsterCall& c) {
         if (legal.empty()) break;
         const int r =
             legal[static_cast<size_t>(RandomPosition(static_cast<int>(legal.size())) - 1)];
-        const int card = DeckPile(kOpponent)[r];
-        Announce(card, "Your opponent discards this card to the Cemetery.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Deck, r}, {kOpponent, Landing::Cemetery});
+        const HeldCard card = HoldCard({kOpponent, PileKind::Deck, r});
+        Announce(card.card, "Your opponent discards this card to the Cemetery.", "Effect");
+        MoveCard(card, {kOpponent, Landing::Cemetery});
     }
 }
 void DiscardByClassComputer(MonsterCall& c) {

@@ -997,15 +997,15 @@ void GiveUpForHandCard(MonsterCall& c) {
                          : "You don't have a legal target in your hand.");
         return;
     }
+    // What the destruction sets off may move the hand: nothing is placed once the copy has gone.
+    const HeldCard held = HoldCard({c.side, PileKind::Hand, at});
     if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
-    // What the destruction set off may have moved the hand: nothing is placed once the copy has
-    // gone.
-    if (WhereNow({c.side, PileKind::Hand, at}, card) == 0) return;
+    if (WhereNow(held) == 0) return;
     const int position = player  ? ChooseDefenseMode(kPlayer, 0)
                          : first ? kAttackPosition
                                  : kDefencePosition;
-    PlaceFrom(c.side, card, {c.side, PileKind::Hand, at}, {.position = position});
+    PlaceFrom(c.side, held, {.position = position});
     if (!player) ReportUsed(true);
 }
 
@@ -1309,10 +1309,9 @@ void GiveUpForNamedCard(MonsterCall& c) {
         if (fromHand == 0 && inDeck != 0 && Ask(card, "Special Summon this card from your deck?"))
             fromDeck = inDeck;
     }
-    const InPile from = fromHand != 0 ? InPile{kPlayer, PileKind::Hand, fromHand}
-                                      : InPile{kPlayer, PileKind::Deck, fromDeck};
-    if (PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(kPlayer, 0)}) &&
-        fromHand == 0)
+    const HeldCard accepted = fromHand != 0 ? HoldCard({kPlayer, PileKind::Hand, fromHand})
+                                            : HoldCard({kPlayer, PileKind::Deck, fromDeck});
+    if (PlaceFrom(kPlayer, accepted, {.position = ChooseDefenseMode(kPlayer, 0)}) && fromHand == 0)
         ShuffleDeck(kPlayer);
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {
@@ -1337,13 +1336,12 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
     const int at =
         deck ? FirstExactCopyInDeck(kOpponent, card) : FirstExactCopyInHand(kOpponent, card);
     if (at == 0) return;
+    const HeldCard copy = HoldCard({kOpponent, deck ? PileKind::Deck : PileKind::Hand, at});
     Announce(card,
              deck ? "Your opponent Special Summons this card from his or her deck!"
                   : "Your opponent Special Summons this card from his or her hand!",
              "Effect");
-    if (PlaceFrom(kOpponent, card, {kOpponent, deck ? PileKind::Deck : PileKind::Hand, at},
-                  {.position = ChooseDefenseMode(kOpponent, card)}) &&
-        deck)
+    if (PlaceFrom(kOpponent, copy, {.position = ChooseDefenseMode(kOpponent, card)}) && deck)
         ShuffleDeck(kOpponent);
     ReportUsed(true);
 }

@@ -327,10 +327,9 @@ void DestroyAndHandBackWeakest(ResolveCall& c) {
         if (best == 0 || Card(card).Attack < Card(cemetery[best]).Attack) best = i;
     }
     if (best == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
-    const int card = cemetery[best];
-    Announce(card, "Your opponent Special Summons this card to your Field.", "Effect");
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, best},
-              {.position = kAttackPosition, .summonKind = kSummonByEffect});
+    const HeldCard chosen = HoldCard({kPlayer, PileKind::Cemetery, best});
+    Announce(chosen.card, "Your opponent Special Summons this card to your Field.", "Effect");
+    PlaceFrom(kPlayer, chosen, {.position = kAttackPosition, .summonKind = kSummonByEffect});
 }
 
 // The count is the face-up copies of the card on both sides, at most the cards there are to
@@ -400,7 +399,7 @@ void EquipFromCemetery(ResolveCall& c) {
     const int at = WhereNow(c.chosenInCemetery);
     if (at == 0 || FindFreeMagicTrapSlot(c.side) == 0 || !SourceStands(c)) return;
     const int card = c.chosenInCemetery.card;
-    TakeOutNow(card, {c.side, PileKind::Cemetery, at});
+    TakeOutNow(c.chosenInCemetery);
     PlaceMagicTrap(c.side, card, c.sourceSlot);
 }
 
@@ -418,7 +417,7 @@ void RaiseThree(ResolveCall& c) {
         const int at = FindInCemetery(side, c.param3);
         if (at == 0 || CountMonsters(side) + static_cast<int>(taken.size()) >= 5) continue;
         taken.push_back(CemeteryPile(side)[at]);
-        TakeOutNow(taken.back(), {side, PileKind::Cemetery, at});
+        TakeOutNow(HoldCopy(taken.back(), {side, PileKind::Cemetery, at}));
     }
     for (int card : taken) PlaceOrBack(side, card);
     if (const int at = FindInCemetery(side, c.param4); at > 0)
@@ -443,7 +442,7 @@ void WipeAndRevive(ResolveCall& c) {
     const int at = WhereNow(c.chosenInCemetery);
     if (at == 0) return;
     const int card = c.chosenInCemetery.card;
-    TakeOutNow(card, {side, PileKind::Cemetery, at});
+    TakeOutNow(c.chosenInCemetery);
     for (int slot = 1; slot <= 5; ++slot)
         if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot);
     for (int slot = 1; slot <= 5; ++slot)

@@ -348,7 +348,7 @@ void ShowDiscardForm::Revive() {
     // It leaves the pile on show, which is the opponent's when the window was turned to it from
     // the duel statistics: the card at the same place in the player's own pile stays there.
     if (FindFreeMonsterSlot(kPlayer) != 0 &&
-        TakeOutNow(call.card, {side, PileKind::Cemetery, position})) {
+        TakeOutNow(HoldCopy(call.card, {side, PileKind::Cemetery, position}))) {
         arm(call);
         CemeteryLeaveTriggers(side, 215_fx);
     }

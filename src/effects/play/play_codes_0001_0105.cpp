@@ -371,14 +371,14 @@ void RandomHandCardIntoPlay(PlayCall& c) {
     Announce(0, "The " + Card(c.valuesCard).Name + " cycles through your hand!");
     LeaveEarly(c);
     if (d.PlayerHandCount > 0) {
-        const int r = RandomPick(d.PlayerHandCount);
-        const int card = d.PlayerHand[r];
+        const HeldCard chosen = HoldCard({kPlayer, PileKind::Hand, RandomPick(d.PlayerHandCount)});
+        const int card = chosen.card;
         if (Card(card).Class == kClassMonster) {
             Announce(0, "It chooses a " + Card(card).Name + "!  It is put into play!");
-            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, r});
+            PlaceFrom(kPlayer, chosen);
         } else {
             Announce(0, "It chooses a " + Card(card).Name + "!  It is put into your Cemetery!");
-            MoveCard(card, {kPlayer, PileKind::Hand, r}, {kPlayer, Landing::Cemetery});
+            MoveCard(chosen, {kPlayer, Landing::Cemetery});
         }
     }
     Disarm();
@@ -401,9 +401,9 @@ void FirstDeckMonster(PlayCall& c) {
         Announce(0, "You have no monster cards in your deck.", "Can't");
         return;
     }
-    const int card = deck[found];
+    const HeldCard card = HoldCard({kPlayer, PileKind::Deck, found});
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, found}, {.position = position});
+    PlaceFrom(kPlayer, card, {.position = position});
 }
 
 // --- Piles and the opponent's hand -------------------------------------------------------------

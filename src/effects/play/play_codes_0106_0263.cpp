@@ -376,25 +376,19 @@ void FiveShownOneTaken(PlayCall& c) {
         if (list[i] >= 1 && list[i] <= d.PlayerDeckCount) positions.push_back(list[i]);
     if (positions.empty()) return;
     const int taken = positions[RandomPick(static_cast<int>(positions.size())) - 1];
-    const int card = d.PlayerDeck[taken];
-    Announce(card, "Your opponent chooses this card.");
-    // The rest reach the Cemetery in the order they were chosen; the deck gives them up from
-    // the bottom so the positions still to go hold.
-    std::vector<int> others;
+    // Every pick is held as its copy across the box: the positions are the window's, not the
+    // deck's once cards leave it.
+    const HeldCard chosen = HoldCard({kPlayer, PileKind::Deck, taken});
+    std::vector<HeldCard> others;
     for (int p : positions)
-        if (p != taken) others.push_back(d.PlayerDeck[p]);
-    std::vector<int> sorted = positions;
-    std::sort(sorted.rbegin(), sorted.rend());
-    // The others leave the deck first, highest first; the taken card then lies lower by as
-    // many as left from below it.
-    int seen = taken;
-    for (int p : sorted) {
-        if (p == taken) continue;
-        TakeOutNow(d.PlayerDeck[p], {kPlayer, PileKind::Deck, p});
-        if (p < taken) --seen;
-    }
-    MoveCard(card, {kPlayer, PileKind::Deck, seen}, {kPlayer, Landing::Hand});
-    for (int other : others) SendToCemetery(kPlayer, other);
+        if (p != taken) others.push_back(HoldCard({kPlayer, PileKind::Deck, p}));
+    Announce(chosen.card, "Your opponent chooses this card.");
+    // The rest leave the deck first and reach the Cemetery in the order they were chosen.
+    std::vector<int> leaving;
+    for (const HeldCard& other : others)
+        if (TakeOutNow(other)) leaving.push_back(other.card);
+    MoveCard(chosen, {kPlayer, Landing::Hand});
+    for (int other : leaving) SendToCemetery(kPlayer, other);
 }
 
 // The window returns up to Param2 marked monsters that are not Effect Monsters, of at most

@@ -51,10 +51,9 @@ void BothRevive(PlayCall& c) {
     for (int i = 1; i <= theirs.Count(); ++i)
         if (Card(theirs[i]).Class == kClassMonster) newest = i;
     if (CountMonsters(kOpponent) > 4 || newest == 0) return;
-    const int card = theirs[newest];
-    Announce(card, "Your opponent chooses this card.");
-    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, newest},
-              {.position = kDefencePosition, .faceDown = true});
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, newest});
+    Announce(chosen.card, "Your opponent chooses this card.");
+    PlaceFrom(kOpponent, chosen, {.position = kDefencePosition, .faceDown = true});
 }
 
 // The card stays on the field bound to the monster it raises.
@@ -150,9 +149,10 @@ void CemeterySubTypeToHand(PlayCall& c) {
         Refuse(c, "You don't have any legal cards in your Cemetery.");
         return;
     }
-    const int card = pile[position];
+    // The copy chosen, held across the answer: gone, no other copy comes in its place.
+    const HeldCard chosen = HoldCard({kPlayer, PileKind::Cemetery, position});
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 393_fx)) return;
-    MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Hand});
+    MoveCard(chosen, {kPlayer, Landing::Hand});
 }
 
 void KeywordCardToHand(PlayCall& c) {
@@ -297,9 +297,9 @@ void SacrificesForMill(PlayCall& c) {
         do {
             r = RandomPick(d.OppDeckCount);
         } while (Card(d.OppDeck[r]).Class != c.param1);
-        const int card = d.OppDeck[r];
-        Announce(card, "Your opponent puts this card into the Cemetery.");
-        MoveCard(card, {kOpponent, PileKind::Deck, r}, {kOpponent, Landing::Cemetery});
+        const HeldCard card = HoldCard({kOpponent, PileKind::Deck, r});
+        Announce(card.card, "Your opponent puts this card into the Cemetery.");
+        MoveCard(card, {kOpponent, Landing::Cemetery});
     }
     ShuffleDeck(kOpponent);
 }
@@ -322,14 +322,16 @@ void SwapHandCards(PlayCall& c) {
     if (d.PlayerHandCount < 1) return;
     const int theirs = QuestionWalk(HandPile(kOpponent), [](int) { return true; });
     const int r = RandomPick(d.PlayerHandCount);
-    const int taken = d.OppHand[theirs], given = d.PlayerHand[r];
-    Announce(given, "Your opponent chooses this card.");
+    // Both held as their copies across the box.
+    const HeldCard taken = HoldCard({kOpponent, PileKind::Hand, theirs});
+    const HeldCard given = HoldCard({kPlayer, PileKind::Hand, r});
+    Announce(given.card, "Your opponent chooses this card.");
     // Both leave their hands before either lands: what answers a card joining a hand must not
     // find the other still in the hand it left.
-    const bool tookTheirs = TakeOutNow(taken, {kOpponent, PileKind::Hand, theirs});
-    const bool gaveMine = TakeOutNow(given, {kPlayer, PileKind::Hand, r});
-    if (tookTheirs) AddCardToHand(kPlayer, taken, Added::Answerable);
-    if (gaveMine) AddCardToHand(kOpponent, given, Added::Answerable);
+    const bool tookTheirs = TakeOutNow(taken);
+    const bool gaveMine = TakeOutNow(given);
+    if (tookTheirs) AddCardToHand(kPlayer, taken.card, Added::Answerable);
+    if (gaveMine) AddCardToHand(kOpponent, given.card, Added::Answerable);
 }
 
 // Both sides trade deck and Cemetery; a deck takes at most its 40 cards.
@@ -542,12 +544,12 @@ void HalfForDeckSummon(PlayCall& c) {
         Announce(0, "You have no legal targets in your deck.", "Can't");
     } else if (Answered(c)) {
         for (int i = 1; i <= deck.Count(); ++i) {
-            const int card = deck[i];
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+            const int card = asked.card;
             if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
             if (FindFreeMonsterSlot(kPlayer) == 0) break;
             const int position = ChooseDefenseMode(kPlayer, 0);
-            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
-                      {.position = position, .usesNormalSummon = true});
+            PlaceFrom(kPlayer, asked, {.position = position, .usesNormalSummon = true});
             break;
         }
     }

@@ -44,10 +44,11 @@ int LastExact(const PileRef& pile, int card) {
 
 void PartnerFromDeck(PlayCall& c) {
     const int position = LastExact(DeckPile(kPlayer), c.param1);
+    const HeldCard partner = HoldCard({kPlayer, PileKind::Deck, position});
     if (position == 0) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
     } else if (Answered(c, Card(c.card).Class)) {
-        MoveCard(c.param1, {kPlayer, PileKind::Deck, position}, {kPlayer, Landing::Hand});
+        MoveCard(partner, {kPlayer, Landing::Hand});
     }
     ShuffleDeck(kPlayer);
 }
@@ -83,11 +84,11 @@ void PairDiscard(PlayCall& c) {
     if (!Answered(c, Card(c.card).Class)) return;
     const int n = std::min(c.param2, Duel().OppHandCount);
     for (int i = 0; i < n && Duel().OppHandCount > 0; ++i) {
-        const int r = RandomPick(Duel().OppHandCount);
-        const int card = Duel().OppHand[r];
-        Announce(card, "Your opponent discards this card.", "Effect");
+        const HeldCard card =
+            HoldCard({kOpponent, PileKind::Hand, RandomPick(Duel().OppHandCount)});
+        Announce(card.card, "Your opponent discards this card.", "Effect");
         ShowCard(0);
-        MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
+        MoveCard(card, {kOpponent, Landing::Cemetery});
     }
 }
 
@@ -205,15 +206,14 @@ void DiscardForCemeteryCard(PlayCall& c) {
         ShowOwnCemeteryPicker(903_fx);
         chosen = d.PickerSide == 0;  // a choice leaves its position in EffectAmount
     }
-    const int position = d.EffectAmount;
+    // The copy chosen, held across the discards and what they set off.
+    const HeldCard pick =
+        chosen ? HoldCard({kPlayer, PileKind::Cemetery, d.EffectAmount}) : HeldCard{};
     d.PendingEffect.ArmedCode = 903_fx;
     DiscardLoop(c.param1, false);
     if (chosen) {
-        const PileRef pile = CemeteryPile(kPlayer);
-        // The discards land above the chosen card, so its position holds.
-        if (position >= 1 && position <= pile.Count()) {
-            MoveCard(pile[position], {kPlayer, PileKind::Cemetery, position},
-                     {kPlayer, Landing::Hand});
+        if (WhereNow(pick) != 0) {
+            MoveCard(pick, {kPlayer, Landing::Hand});
             d.CurrentIndex = 1;
             ShowHandCard(d.PlayerHand[1]);
         }
@@ -359,11 +359,10 @@ void SacrificeForNamed(PlayCall& c) {
                 PilePass(DeckPile(kPlayer), c.param2, "Special Summon this card from your deck?");
     }
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
+    const HeldCard accepted = fromHand > 0 ? HoldCard({kPlayer, PileKind::Hand, fromHand})
+                                           : HoldCard({kPlayer, PileKind::Deck, fromDeck});
     const int position = ChooseDefenseMode(kPlayer, c.param2);
-    if (fromHand > 0)
-        PlaceFrom(kPlayer, c.param2, {kPlayer, PileKind::Hand, fromHand}, {.position = position});
-    else
-        PlaceFrom(kPlayer, c.param2, {kPlayer, PileKind::Deck, fromDeck}, {.position = position});
+    PlaceFrom(kPlayer, accepted, {.position = position});
     if (fromDeck > 0) ShuffleDeck(kPlayer);
 }
 

@@ -715,10 +715,10 @@ void KeywordLevelSummon(PlayCall& c) {
     if (any && DeckPick(1547_fx)) {
         const int position = d.EffectAmount;
         if (position >= 1 && position <= d.PlayerDeckCount) {
-            const int card = d.PlayerDeck[position];
+            const HeldCard card = HoldCard({kPlayer, PileKind::Deck, position});
             if (FindFreeMonsterSlot(kPlayer) > 0) {
-                const int stance = ChooseDefenseMode(kPlayer, card);
-                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, position}, {.position = stance});
+                const int stance = ChooseDefenseMode(kPlayer, card.card);
+                PlaceFrom(kPlayer, card, {.position = stance});
             }
         }
         Disarm();

@@ -188,9 +188,11 @@ void BindStrongest(CardPlayCall& call) {
         if (!AnyZonePasses(passes) || CountMonsters(kOpponent) == 5 ||
             CountMagicTraps(kOpponent) >= 5)
             return false;
+        // The copy played: an answer may discard it, and a copy behind it is another card.
+        const HeldCard played = OppHandCopy(i, card);
         Announce(card, kPlays, "Magic Card");
         int t = 0;
-        if (PlayerLetsItRun(kRespondToMagic)) {
+        if (PlayerLetsItRun(kRespondToMagic) && WhereNow(played) != 0) {
             t = StrongestTarget([&passes](int s) {
                 const bool p = passes(s);
                 return ZoneAnswer{p, p};
@@ -200,8 +202,7 @@ void BindStrongest(CardPlayCall& call) {
             AnnounceTaking(t);
             // The card leaves the hand before it is bound in its zone, where the monster's
             // arrival may be answered; gone from the hand, it binds nothing.
-            if (TakeOutNow(card, {kOpponent, PileKind::Hand, i}))
-                TakeControl(t, 300_fx, card, false);
+            if (TakeOutNow(played)) TakeControl(t, 300_fx, card, false);
         } else {
             Spend(i, card);
         }
@@ -341,10 +342,10 @@ void SecondEffect(int code, const CardRecord& r) {
             if (!PlayerLetsItRun(r.Class)) return;
             const int n = std::min(HandCount(kPlayer), r.Param2);
             for (int k = 1; k <= n && HandCount(kPlayer) > 0; ++k) {
-                const int d = game().rng.RandomInt(HandCount(kPlayer));
-                const int discarded = HandPile(kPlayer)[d];
-                Announce(discarded, "You discard this card from your hand.", "Effect");
-                MoveCard(discarded, {kPlayer, PileKind::Hand, d}, {kPlayer, Landing::Cemetery});
+                const HeldCard discarded =
+                    HoldCard({kPlayer, PileKind::Hand, game().rng.RandomInt(HandCount(kPlayer))});
+                Announce(discarded.card, "You discard this card from your hand.", "Effect");
+                MoveCard(discarded, {kPlayer, Landing::Cemetery});
             }
             return;
         }
@@ -389,9 +390,9 @@ void ChooseEffect(CardPlayCall& call) {
         const int found = FirstEffectSource(r.Param1);
         if (found > 0) {
             AnnounceChoice(card, "The first effect is chosen.");
-            // Taken from where it lies now: a draw during the window moves the deck.
-            if (PlayerLetsItRun(r.Class))
-                MoveCard(r.Param1, {kOpponent, PileKind::Deck, found}, {kOpponent, Landing::Hand});
+            // The copy found, wherever a draw during the window moved the deck.
+            const HeldCard copy = HoldCard({kOpponent, PileKind::Deck, found});
+            if (PlayerLetsItRun(r.Class)) MoveCard(copy, {kOpponent, Landing::Hand});
         } else {
             if (!InOwnCemetery(r.Param1) || !SecondEffectPossible(code)) return false;
             AnnounceChoice(card, "The second effect is chosen.");

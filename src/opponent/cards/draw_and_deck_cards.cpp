@@ -252,7 +252,7 @@ void DieDrawOrMill(CardPlayCall&) {
             const PileRef deck = DeckPile(kOpponent);
             for (int n = 1; n <= roll && deck.Count() > 0; ++n) {
                 const int top = deck[1];
-                TakeOutNow(top, {kOpponent, PileKind::Deck, 1});
+                TakeOutNow(HoldCopy(top, {kOpponent, PileKind::Deck, 1}));
                 if (!CemeteryPile(kOpponent).Append(top)) PutOnDeckBottom(kOpponent, top);
             }
         });
@@ -279,14 +279,14 @@ void DrawThenReturn(CardPlayCall&) {
         [](const MagicTrapSlot& z) {
             Draw(kOpponent, z.Param1 + CopiesInCemetery(kOpponent, z.CardNumber));
             for (int n = 1; n <= z.Param2 && HandCount(kOpponent) > 0; ++n) {
-                const int at = game().rng.RandomInt(HandCount(kOpponent));
-                const int card = OppHandCardAt(at);
-                Announce(card, "Your opponent puts this card at the bottom of his or her deck.",
+                const HeldCard card = HoldCard(
+                    {kOpponent, PileKind::Hand, game().rng.RandomInt(HandCount(kOpponent))});
+                Announce(card.card,
+                         "Your opponent puts this card at the bottom of his or her deck.",
                          "Effect");
                 // A full deck sends the card to the Cemetery instead.
-                const InPile from{kOpponent, PileKind::Hand, at};
-                if (!MoveCard(card, from, {kOpponent, Landing::DeckBottom}))
-                    MoveCard(card, from, {kOpponent, Landing::Cemetery});
+                if (!MoveCard(card, {kOpponent, Landing::DeckBottom}))
+                    MoveCard(card, {kOpponent, Landing::Cemetery});
             }
         });
 }

@@ -104,7 +104,7 @@ void Equip(int position, int code, int card, int target) {
     if (at != 0 && (Duel().EffectNegated != 0 || !aimed.Stands())) {
         OppHandCardToCemetery(at, card);
     } else if (at != 0 && FindFreeMagicTrapSlot(kOpponent) != 0) {
-        TakeOutNow(card, {kOpponent, PileKind::Hand, at});
+        TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Hand, at}));
         if (code == 148_fx) game().effects.PickResult2 = 1;
         oppPlaceMTCard(card, target);
         const MonsterSlot& m = MonsterAt(kOpponent, target);

@@ -134,13 +134,13 @@ void ShuffleChosenIntoDeck(CardPlayCall&) {
         PlayHandCard(i, HandPlay{.refresh = false}, [](const CardRecord&) {
             const int at = ChosenPlayerCard();
             if (at == 0) return;
-            const int card = HandPile(kPlayer)[at];
+            const HeldCard chosen = HoldCard({kPlayer, PileKind::Hand, at});
+            const int card = chosen.card;
             Announce(card, "Your " + CardName(card) + " is chosen.  It is shuffled into your deck.",
                      "Choice");
             // A full deck sends the card to the Cemetery instead.
-            const InPile from{kPlayer, PileKind::Hand, at};
-            if (!MoveCard(card, from, {kPlayer, Landing::DeckBottom}))
-                MoveCard(card, from, {kPlayer, Landing::Cemetery});
+            if (!MoveCard(chosen, {kPlayer, Landing::DeckBottom}))
+                MoveCard(chosen, {kPlayer, Landing::Cemetery});
             ShuffleDeck(kPlayer);
         });
         ResetPlayerHandView();

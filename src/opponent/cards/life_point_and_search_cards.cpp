@@ -179,9 +179,9 @@ void SearchDeckBySubKind(CardPlayCall&) {
         if (Unanswered(kClassMagic)) {
             const int at = FirstInDeckOfSubKind(Card(card).Param1);
             if (at > 0) {
-                const int found = Duel().OppDeck[at];
-                Announce(found, "Your opponent chooses this card.", "Effect");
-                MoveCard(found, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Hand});
+                const HeldCard found = HoldCard({kOpponent, PileKind::Deck, at});
+                Announce(found.card, "Your opponent chooses this card.", "Effect");
+                MoveCard(found, {kOpponent, Landing::Hand});
             } else {
                 Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't");
             }
@@ -222,7 +222,7 @@ void PlayFieldCards(Fits fits) {
         // The answer may have moved the hand, or taken the card: then it is not played.
         const int at = WhereInHandNow(i, card);
         if (at != 0 && unanswered) {
-            TakeOutNow(card, {kOpponent, PileKind::Hand, at});
+            TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Hand, at}));
             TakeField(card);
         } else if (at != 0) {
             OppHandCardToCemetery(at, card);

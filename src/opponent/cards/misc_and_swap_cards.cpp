@@ -98,19 +98,19 @@ void RemoveForToken(CardPlayCall&) {
         if (!HandGuardsOpen(i)) return false;
         const int at = FindInCemetery(kOpponent, OppHandRecord(i).Param1);
         if (at <= 0 || !ZoneFree()) return false;
-        const int removed = CemeteryPile(kOpponent)[at];
+        // Held across the play's window: gone from the Cemetery, no other copy is removed instead.
+        const HeldCard removed = HoldCard({kOpponent, PileKind::Cemetery, at});
         PlayHandCard(
             i, Play("Card Play"),
             [](const CardRecord& r) {
                 Announce(r.Param2, kSpecialSummonsMonster, "Special Summon");
                 SummonToken(r.Param2, ChooseDefenseMode(kOpponent, r.Param2));
             },
-            [at, removed](const CardRecord&) {
-                Announce(removed,
+            [removed](const CardRecord&) {
+                Announce(removed.card,
                          "Your opponent removes this card in his or her Cemetery from the game.",
                          "Effect");
-                MoveCard(removed, {kOpponent, PileKind::Cemetery, at},
-                         {kOpponent, Landing::Removed});
+                MoveCard(removed, {kOpponent, Landing::Removed});
             });
         return true;
     });
@@ -172,10 +172,11 @@ void HandCycle(CardPlayCall&) {
         const int r = game().rng.RandomInt(count);
         const int chosen = OppHandCardAt(r);
         if (chosen <= 0) return true;
+        const HeldCard held = HoldCopy(chosen, {kOpponent, PileKind::Hand, r});
         if (Card(chosen).Class == kClassMonster) {
             Announce(0, "It chooses a " + CardName(chosen) + "!  It is put onto the Field!",
                      "Effect");
-            TakeOutNow(chosen, {kOpponent, PileKind::Hand, r});
+            TakeOutNow(held);
             SummonTaken(chosen, kAttackPosition);
         } else {
             Announce(0,
@@ -205,7 +206,7 @@ void DeckMonster(CardPlayCall&) {
         for (int at = 1; at <= deck.Count(); ++at) {
             const int monster = deck[at];
             if (monster <= 0 || Card(monster).Class != kClassMonster) continue;
-            TakeOutNow(monster, {kOpponent, PileKind::Deck, at});
+            TakeOutNow(HoldCopy(monster, {kOpponent, PileKind::Deck, at}));
             const CardRecord& m = Card(monster);
             SummonTaken(monster, m.Attack > m.Defense ? kAttackPosition : kDefencePosition);
             return true;
@@ -237,7 +238,7 @@ void HalfLifeSummon(CardPlayCall&) {
                 if (at <= 0) at = FindInDeck(kOpponent, played.Param2);
                 if (at <= 0) return;
                 const int monster = DeckPile(kOpponent)[at];
-                TakeOutNow(monster, {kOpponent, PileKind::Deck, at});
+                TakeOutNow(HoldCopy(monster, {kOpponent, PileKind::Deck, at}));
                 ShuffleDeck(kOpponent);
                 SummonTaken(monster, ChooseDefenseMode(kOpponent, monster), kSummonOther);
                 Duel().OppNormalSummoned = 1;
@@ -290,11 +291,12 @@ bool IsNormalMonster(const CardRecord& r) {
 
 // The monster at the Cemetery position comes back in defence position, unable to attack.
 void ReviveUnableToAttack(int at) {
-    const int monster = CemeteryPile(kOpponent)[at];
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
+    const int monster = chosen.card;
     Announce(monster, kSpecialSummonsCard, "Effect");
     Duel().PendingEffect.ArmedCode = 548_fx;
-    if (const int now = StillIn(CemeteryPile(kOpponent), at, monster); now > 0 && ZoneFree()) {
-        TakeOutNow(monster, {kOpponent, PileKind::Cemetery, now});
+    if (WhereNow(chosen) > 0 && ZoneFree()) {
+        TakeOutNow(chosen);
         SummonTaken(monster, kDefencePosition);
     }
 }
@@ -367,7 +369,7 @@ void LevelFromDeck(CardPlayCall&) {
             if (at == 0) return;
             const int monster = DeckPile(kOpponent)[at];
             Announce(monster, "Your opponent chooses this card.", "Effect");
-            TakeOutNow(monster, {kOpponent, PileKind::Deck, at});
+            TakeOutNow(HoldCopy(monster, {kOpponent, PileKind::Deck, at}));
             SummonTaken(monster, kAttackPosition);
             if (Duel().OppBattleSkips == 0) Duel().OppBattleSkips = 1;
         });
@@ -424,13 +426,13 @@ void KeywordHalfLevel(CardPlayCall&) {
             }
         }
         if (at == 0) return false;
-        const int monster = deck[at];
-        PlayHandCard(i, Play("Card Activation"), [fromCemetery, at, monster](const CardRecord&) {
+        // The deck's copy is held across the play's window: gone, no other copy comes instead.
+        const HeldCard chosen = HoldCard({kOpponent, PileKind::Deck, at});
+        PlayHandCard(i, Play("Card Activation"), [fromCemetery, chosen](const CardRecord&) {
+            const int monster = chosen.card;
             Announce(fromCemetery, "Your opponent chooses this card from his or her Cemetery.",
                      "Effect");
-            const int now = StillIn(DeckPile(kOpponent), at, monster);
-            if (now == 0) return;
-            TakeOutNow(monster, {kOpponent, PileKind::Deck, now});
+            if (!TakeOutNow(chosen)) return;
             Announce(monster, kSpecialSummonsMonster, "Special Summon");
             Duel().PendingEffect.ArmedCode = 1547_fx;
             SummonTaken(monster, ChooseDefenseMode(kOpponent, monster));
@@ -446,21 +448,17 @@ enum class Source { kNone, kDeck, kHand, kCemetery };
 
 struct Found {
     Source source = Source::kNone;
-    int at = 0;
+    HeldCard held;  // the copy found, taken after the answers and the Sacrifice
 };
 
-PileRef PileOf(Source source) {
-    if (source == Source::kDeck) return DeckPile(kOpponent);
-    if (source == Source::kHand) return HandPile(kOpponent);
-    return CemeteryPile(kOpponent);
-}
-
 Found FindSwapSource(int card) {
-    if (const int at = StillIn(DeckPile(kOpponent), 0, card)) return {Source::kDeck, at};
-    if (const int at = StillIn(HandPile(kOpponent), 0, card)) return {Source::kHand, at};
+    if (const int at = StillIn(DeckPile(kOpponent), 0, card))
+        return {Source::kDeck, HoldCard({kOpponent, PileKind::Deck, at})};
+    if (const int at = StillIn(HandPile(kOpponent), 0, card))
+        return {Source::kHand, HoldCard({kOpponent, PileKind::Hand, at})};
     if (!IsCemeteryRemovalBlocked(kOpponent, 761_fx))
         if (const int at = StillIn(CemeteryPile(kOpponent), 0, card))
-            return {Source::kCemetery, at};
+            return {Source::kCemetery, HoldCard({kOpponent, PileKind::Cemetery, at})};
     return {};
 }
 
@@ -473,22 +471,11 @@ int AttackedSacrifice(int card) {
 }
 
 // Takes the card out of its source, wherever the answers and the Sacrifice have moved it.
-bool TakeFromSource(Found found, int card) {
-    const int at = StillIn(PileOf(found.source), found.at, card);
-    if (at == 0) return false;
-    switch (found.source) {
-        case Source::kHand:
-            return TakeOutNow(card, {kOpponent, PileKind::Hand, at});
-        case Source::kDeck:
-            TakeOutNow(card, {kOpponent, PileKind::Deck, at});
-            ShuffleDeck(kOpponent);
-            return true;
-        case Source::kCemetery:
-            return TakeOutNow(card, {kOpponent, PileKind::Cemetery, at});
-        case Source::kNone:
-            return false;
-    }
-    return false;
+// Gone from its pile meanwhile, it is not taken: another copy of it is another card.
+bool TakeFromSource(const Found& found) {
+    if (found.source == Source::kNone || !TakeOutNow(found.held)) return false;
+    if (found.source == Source::kDeck) ShuffleDeck(kOpponent);
+    return true;
 }
 
 void SwapSummon(CardPlayCall&) {
@@ -509,7 +496,7 @@ void SwapSummon(CardPlayCall&) {
         bool runs = false;
         runs = PlayerLetsItRun(r.Class);
         HandExit(i, card);
-        if (!runs || !TakeFromSource(found, wanted)) return true;
+        if (!runs || !TakeFromSource(found)) return true;
         Announce(wanted, kSpecialSummonsCard, "Special Summon");
         SummonTaken(wanted, ChooseDefenseMode(kOpponent, wanted));
         return true;

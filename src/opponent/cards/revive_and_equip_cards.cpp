@@ -69,12 +69,12 @@ void ReviveAndEquip(int position, int code, int card, int at, int monster) {
     const int now = runs ? WhereNow(chosen) : 0;
     const int hand = WhereNow(played);
     if (now == 0 || CountMonsters(kOpponent) >= 5 || FindFreeMagicTrapSlot(kOpponent) == 0) {
-        if (hand != 0) OppHandCardToCemetery(hand, card);
+        if (hand != 0) MoveCard(played, {kOpponent, Landing::Cemetery});
         return;
     }
     // The card leaves the hand before it lands in its zone; an answer that took it from the
     // hand leaves nothing to bind the monster to.
-    if (hand == 0 || !TakeOutNow(card, {kOpponent, PileKind::Hand, hand})) return;
+    if (hand == 0 || !TakeOutNow(played)) return;
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = code;
     oppPlaceMTCard(card, 0);

@@ -324,9 +324,9 @@ void PiecesToBurn(CardPlayCall&) {
             for (int n = 1; n <= r.Param1; ++n) {
                 const int at = LastPieceInDeck();
                 if (at == 0) continue;
-                const int piece = DeckPile(kOpponent)[at];
-                Announce(piece, "Your opponent chooses this card.", "Effect");
-                MoveCard(piece, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Cemetery});
+                const HeldCard piece = HoldCard({kOpponent, PileKind::Deck, at});
+                Announce(piece.card, "Your opponent chooses this card.", "Effect");
+                MoveCard(piece, {kOpponent, Landing::Cemetery});
             }
             DamagePlayer(r.Param2, kLifeDamage);
         });

@@ -80,16 +80,18 @@ AimedMonster AimAt(Side side, int slot) {
     return {side, slot, held.card, held.id};
 }
 
-int WhereInHandNow(int position, int card) {
+HeldCard OppHandCopy(int position, int card) {
     const HeldCard& scanned = Duel().OpponentTurn.ScannedCard;
-    if (scanned.card == card && scanned.seen == position) return WhereNow(scanned);
-    return WhereNow({kOpponent, PileKind::Hand, position}, card);
+    if (scanned.card == card && scanned.seen == position) return scanned;
+    return HoldCopy(card, {kOpponent, PileKind::Hand, position});
+}
+
+int WhereInHandNow(int position, int card) {
+    return WhereNow(OppHandCopy(position, card));
 }
 
 bool OppHandCardToCemetery(int position, int card, MoveSite site) {
-    const int at = WhereInHandNow(position, card);
-    if (at == 0) return false;
-    return MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery}, site);
+    return MoveCard(OppHandCopy(position, card), {kOpponent, Landing::Cemetery}, site);
 }
 
 int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty, FunctionRef<bool(int)> tryCard) {
@@ -117,12 +119,14 @@ bool OppGateOpen(int card) {
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect) {
     const int card = HandCard(position);
     if (card == 0) return false;
+    // The copy played, held across its window: an answer may take it, and a copy behind it is
+    // another card, which does not go in its place.
+    const HeldCard played = OppHandCopy(position, card);
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, action.kind, action.summonKind);
     const bool runs = Duel().EffectNegated == 0;
     if (runs && effect) effect();
-    // By its old position the card behind it would go instead, and this one twice.
-    OppHandCardToCemetery(position, card);
+    MoveCard(played, {kOpponent, Landing::Cemetery});
     return runs;
 }
 
@@ -135,19 +139,20 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
         if (MagicTrapAt(kOpponent, z).CardNumber == 0) zone = z;
     }
     if (zone == 0) return 0;
+    const HeldCard played = OppHandCopy(position, card);
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = Duel().EffectNegated != 0;
     if (!negated && cost) cost();
     // The card leaves the hand from where it lies now, before it lands: an answer may have moved
     // the hand or taken the card itself, which then is neither placed nor sent anywhere.
-    const int at = WhereInHandNow(position, card);
+    const int at = WhereNow(played);
     if (MagicTrapAt(kOpponent, zone).CardNumber != 0) zone = FindFreeMagicTrapSlot(kOpponent);
     bool placed = false;
     if (at != 0 && negated) {
-        OppHandCardToCemetery(at, card);
+        MoveCard(played, {kOpponent, Landing::Cemetery});
     } else if (at != 0 && zone >= 1 && zone <= 5) {
-        TakeOutNow(card, {kOpponent, PileKind::Hand, at});
+        TakeOutNow(played);
         FillZone(zone, card, 0);
         placed = true;
         if (effect) effect();
@@ -161,8 +166,9 @@ int OppSet(int position) {
     if (card == 0) return 0;
     const int zone = FindFreeMagicTrapSlot(kOpponent);
     if (zone < 1 || zone > 5) return 0;
+    const HeldCard held = OppHandCopy(position, card);
     Announce(-1, "Your opponent Sets this card.", "M/T Set");
-    if (!TakeOutNow(card, {kOpponent, PileKind::Hand, position})) return 0;
+    if (!TakeOutNow(held)) return 0;
     FillZone(zone, card, 1);
     AfterZoneFilled();
     return zone;

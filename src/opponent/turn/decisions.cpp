@@ -152,6 +152,10 @@ void OppPlayReviveMagic(int handIndex) {
         }
     }
     if (chosen == 0 || chosenAtk <= 999) return;
+    // Both held as the copies they are across the player's answer, which may move either pile or
+    // take either card: a copy of its number left behind is another card.
+    const HeldCard played = OppHandCopy(handIndex, card);
+    const HeldCard revived = HoldCard({chosenSide, PileKind::Cemetery, chosenAt});
     Announce(card, "Your opponent plays this card!", "Magic card");
     if (chosenSide == kPlayer) {
         Announce(chosen, "Your opponent chooses this card in your Cemetery.", "Revive");
@@ -162,10 +166,9 @@ void OppPlayReviveMagic(int handIndex) {
     const bool negated = d.EffectNegated != 0;
     // The played card and the revived monster leave their piles before the placement: the
     // monster's own on-summon effect may search the hand and the Cemeteries.
-    // Both are found where they lie after the player's answer, which may have moved either pile.
-    OppHandCardToCemetery(handIndex, card);
+    MoveCard(played, {kOpponent, Landing::Cemetery});
     if (negated) return;
-    if (!PlaceFrom(kOpponent, chosen, {chosenSide, PileKind::Cemetery, chosenAt},
+    if (!PlaceFrom(kOpponent, revived,
                    {.owner = chosenSide == kOpponent ? kOwnedBySide : kOwnedByOtherSide}))
         return;
     CemeteryLeaveTriggers(chosenSide, 215_fx);

@@ -91,11 +91,6 @@ int PositionNow(const HandSummonCall& c) {
     return WhereInHandNow(c.position, c.card);
 }
 
-// The hand card where it lies now; callers have made sure it is still there.
-InPile InHand(const HandSummonCall& c) {
-    return {kOpponent, PileKind::Hand, PositionNow(c)};
-}
-
 // put: oppPutMonsterOnField takes the card out of the hand and announces it.
 bool Put(const HandSummonCall& c, int position, int faceDown, int kind) {
     if (!MayPlace()) return false;
@@ -119,16 +114,18 @@ void AnnouncePlace(int card, int position, int kind) {
 // place, announced while the card is still in the hand, then taken out of the hand where it
 // lies and only then placed: left in the hand while the player answers and the summon's effects
 // run, it could be discarded or sent away from there and stand in two places.
+// Held across the box: an answer that took it leaves no copy of it to place instead.
 bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace() || PositionNow(c) == 0) return false;
+    const HeldCard held = OppHandCopy(c.position, c.card);
     Announce(c.card, "Your opponent Special Summons this card!", "Special Summon");
-    return PlaceFrom(kOpponent, c.card, InHand(c), {.position = position, .summonKind = kind});
+    return PlaceFrom(kOpponent, held, {.position = position, .summonKind = kind});
 }
 
 // place, the card leaving the hand before it is announced.
 bool PlaceBefore(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace() || PositionNow(c) == 0) return false;
-    if (!TakeOutNow(c.card, InHand(c))) return false;
+    if (!TakeOutNow(OppHandCopy(c.position, c.card))) return false;
     AnnouncePlace(c.card, position, kind);
     return true;
 }
@@ -414,7 +411,8 @@ void Block16DiscardPieces() {
             if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(d.OppHand[j]);
         if (static_cast<int>(pieces.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
         pieces.resize(static_cast<size_t>(c.r().Param1));
-        if (!MayPlace() || PositionNow(c) == 0 || !TakeOutNow(c.card, InHand(c))) return false;
+        if (!MayPlace() || PositionNow(c) == 0 || !TakeOutNow(OppHandCopy(c.position, c.card)))
+            return false;
         for (int piece : pieces) {
             if (WhereNow({kOpponent, PileKind::Hand}, piece) == 0) continue;
             Announce(piece, "Your opponent discards this card!", "Discard");

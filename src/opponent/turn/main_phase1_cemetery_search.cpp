@@ -40,9 +40,9 @@ void Step23CemeteryBySubType() {
         OppPlay(p, {}, [subType] {
             const int k = FirstCemeteryCardOfSubType(subType);
             if (k == 0) return;
-            const int chosen = Duel().OppCemetery[k];
-            Announce(chosen, "Your opponent chooses this card.", "Card Play");
-            MoveCard(chosen, {kOpponent, PileKind::Cemetery, k}, {kOpponent, Landing::Hand});
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, k});
+            Announce(chosen.card, "Your opponent chooses this card.", "Card Play");
+            MoveCard(chosen, {kOpponent, Landing::Hand});
         });
         return true;
     });
@@ -71,9 +71,9 @@ void Step25PiecesToCemetery() {
             for (int i = 0; i < times; ++i) {
                 const int k = LastDeckPiece();
                 if (k == 0) return;
-                const int piece = Duel().OppDeck[k];
-                Announce(piece, "Your opponent chooses this card.", "Effect");
-                MoveCard(piece, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Cemetery});
+                const HeldCard piece = HoldCard({kOpponent, PileKind::Deck, k});
+                Announce(piece.card, "Your opponent chooses this card.", "Effect");
+                MoveCard(piece, {kOpponent, Landing::Cemetery});
             }
         });
         return true;

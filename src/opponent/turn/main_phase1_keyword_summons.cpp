@@ -66,19 +66,19 @@ void Step44TradeByKeyword() {
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0) return true;
         if (FindFreeMonsterSlot(kOpponent) == 0) return true;
-        InPile from{};
+        HeldCard copy;
         if (const int h = FirstExactCopyInHand(kOpponent, named); h > 0) {
+            copy = HoldCard({kOpponent, PileKind::Hand, h});
             Announce(named, "Your opponent Special Summons this card from his or her hand.",
                      "Effect");
-            from = {kOpponent, PileKind::Hand, h};
         } else if (const int i = FirstExactCopyInDeck(kOpponent, named); i > 0) {
+            copy = HoldCard({kOpponent, PileKind::Deck, i});
             Announce(named, "Your opponent Special Summons this card from his or her deck.",
                      "Effect");
-            from = {kOpponent, PileKind::Deck, i};
         } else {
             return true;
         }
-        PlaceFrom(kOpponent, named, from);
+        PlaceFrom(kOpponent, copy);
         return true;
     });
 }
@@ -111,10 +111,11 @@ void Step45HalfLifeForDeckTop() {
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0) {
             if (const int k = NamedNearDeckTop(c); k > 0) {
-                const int monster = d.OppDeck[k];
-                Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-                PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Deck, k},
-                          {.position = ChooseDefenseMode(kOpponent, monster)});
+                const HeldCard monster = HoldCard({kOpponent, PileKind::Deck, k});
+                Announce(monster.card, "Your opponent Special Summons this card!",
+                         "Special Summon");
+                PlaceFrom(kOpponent, monster,
+                          {.position = ChooseDefenseMode(kOpponent, monster.card)});
                 ShuffleDeck(kOpponent);
             }
         }
@@ -262,7 +263,7 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     if (!OfferSacrifices(chosen)) return true;
     const int h = WhereNow(monster);
     if (h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
-    TakeOutNow(ritualMonster, {kOpponent, PileKind::Hand, h});
+    TakeOutNow(monster);
     ritualMonster = PlaceMonster(kOpponent, ritualMonster,
                                  {.usesNormalSummon = true, .summonKind = kSummonRitual});
     Announce(ritualMonster, "Your opponent summons a " + Card(ritualMonster).Name + "!", "Summon");
@@ -320,21 +321,20 @@ void Step49OneOfTwoNamedMonsters() {
         LastCopyIn(HandPile(kOpponent), c.Param1, true, p, source);
         LastCopyIn(DeckPile(kOpponent), c.Param1, false, 0, source);
         if (source.card == 0) return false;
+        const bool fromHand = source.fromHand;
+        // The source copy, held across the window: it may move the cards, or take the source,
+        // and then no other copy of its number is summoned in its place.
+        const HeldCard held =
+            HoldCard({kOpponent, fromHand ? PileKind::Hand : PileKind::Deck, source.position});
         Announce(card, "Your opponent plays this card!", "Card Activation");
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0) {
-            const bool fromHand = source.fromHand;
-            const InPile from{kOpponent, fromHand ? PileKind::Hand : PileKind::Deck,
-                              source.position};
-            // The window may have moved the cards: the source is summoned from where it lies
-            // now, and only while it is still in its pile.
-            if (WhereNow(from, source.card) != 0) {
+            if (WhereNow(held) != 0) {
                 Announce(source.card,
                          fromHand ? "Your opponent Special Summons this card from his or her hand!"
                                   : "Your opponent Special Summons this card from his or her deck!",
                          "Special Summon");
-                PlaceFrom(kOpponent, source.card, from,
-                          {.position = ChooseDefenseMode(kOpponent, source.card)});
+                PlaceFrom(kOpponent, held, {.position = ChooseDefenseMode(kOpponent, source.card)});
             }
         }
         // The window and the summon's answers may have moved the hand under the played card.

@@ -165,9 +165,9 @@ void Step8KeywordSearch() {
                 Announce(0, "There are no legal targets left in your opponent's deck.", "Effect");
                 return;
             }
-            const int found = d.OppDeck[k];
-            Announce(found, "Your opponent chooses this card.", "Effect");
-            MoveCard(found, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
+            const HeldCard found = HoldCard({kOpponent, PileKind::Deck, k});
+            Announce(found.card, "Your opponent chooses this card.", "Effect");
+            MoveCard(found, {kOpponent, Landing::Hand});
         });
         return true;
     });
@@ -221,10 +221,10 @@ void Step10PieceExchange() {
         OppPlayCostFirst(p, 0, [n] {
             const int h = LastPieceIn(HandPile(kOpponent));
             if (h > 0) {
-                const int piece = Duel().OppHand[h];
-                Announce(piece, "Your opponent discards this card from his or her hand.",
+                const HeldCard piece = HoldCard({kOpponent, PileKind::Hand, h});
+                Announce(piece.card, "Your opponent discards this card from his or her hand.",
                          "Discard");
-                DiscardCard(piece, {kOpponent, PileKind::Hand, h}, kOpponent, Discarded::AsCost);
+                DiscardCard(piece, kOpponent, Discarded::AsCost);
             }
             for (int i = 0; i < n; ++i) TakePieceFromDeck();
         });

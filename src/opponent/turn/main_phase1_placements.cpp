@@ -55,7 +55,7 @@ void PlaceUnbound(int position) {
     if (at != 0 && Duel().EffectNegated != 0) {
         OppHandCardToCemetery(at, card);
     } else if (at != 0) {
-        TakeOutNow(card, {kOpponent, PileKind::Hand, at});
+        TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Hand, at}));
         FindFreeMagicTrapSlot(kOpponent);
         oppPlaceMTCard(card, 0);
     }
@@ -165,7 +165,7 @@ void PlayFieldCard() {
         if (at != 0 && Duel().EffectNegated != 0) {
             OppHandCardToCemetery(at, card);
         } else if (at != 0) {
-            TakeOutNow(card, {kOpponent, PileKind::Hand, at});
+            TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Hand, at}));
             if (f.CardNo > 0) {
                 const int old = f.CardNo;
                 const Side owner = FieldCardOwner();

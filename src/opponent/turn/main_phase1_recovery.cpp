@@ -48,9 +48,9 @@ void Step12PieceFromCemetery() {
                 if (IsOmbrakPiece(d.OppCemetery[i])) k = i;
             }
             if (k == 0) return;
-            const int chosen = d.OppCemetery[k];
-            Announce(chosen, "Your opponent chooses this card.", "Effect");
-            MoveCard(chosen, {kOpponent, PileKind::Cemetery, k}, {kOpponent, Landing::Hand});
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, k});
+            Announce(chosen.card, "Your opponent chooses this card.", "Effect");
+            MoveCard(chosen, {kOpponent, Landing::Hand});
         });
         return true;
     });
@@ -144,10 +144,10 @@ void Step16MonsterForThePlayer() {
         }
         if (made < c.Param1 || FindFreeMonsterSlot(kPlayer) == 0) return false;
         // What the destroyed Sacrifices set off may have moved the hand, or taken the card.
-        const int at = WhereInHandNow(p, card);
-        if (at == 0) return true;
+        const HeldCard held = OppHandCopy(p, card);
+        if (WhereNow(held) == 0) return true;
         Announce(card, "Your opponent Special Summons this Monster to your Field!", "Effect");
-        PlaceFrom(kPlayer, card, {kOpponent, PileKind::Hand, at}, {.owner = kOwnedByOtherSide});
+        PlaceFrom(kPlayer, held, {.owner = kOwnedByOtherSide});
         AfterHandPlay();
         d.OppNormalSummoned = 1;
         return true;

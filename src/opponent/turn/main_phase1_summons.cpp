@@ -69,7 +69,7 @@ void Step35FusionCardByMonster() {
             const int k = LastDeckCopy(wanted);
             PileRef hand = HandPile(kOpponent);
             if (k == 0 || hand.Full()) return;
-            TakeOutNow(wanted, {kOpponent, PileKind::Deck, k});
+            TakeOutNow(HoldCopy(wanted, {kOpponent, PileKind::Deck, k}));
             hand.Append(wanted);
         });
         return true;
@@ -88,8 +88,9 @@ void Step36CopiesOfItself() {
             for (int i = 0; i < copies; ++i) {
                 const int k = LastDeckCopy(self);
                 if (k == 0) return;
+                const HeldCard copy = HoldCard({kOpponent, PileKind::Deck, k});
                 Announce(self, "Your opponent puts this card into his or her hand.", "Effect");
-                MoveCard(self, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
+                MoveCard(copy, {kOpponent, Landing::Hand});
             }
         });
         return true;
@@ -161,11 +162,12 @@ void Step39RemovedMonstersBack() {
             for (int i = 0; i < n && FindFreeMonsterSlot(kOpponent) > 0; ++i) {
                 const int k = StrongestRemovedMonster();
                 if (k == 0) break;
-                const int monster = d.OppRemoved[k];
+                const HeldCard monster = HoldCard({kOpponent, PileKind::Removed, k});
                 d.PendingEffect.ArmedCode = 870_fx;
-                Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-                PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Removed, k},
-                          {.position = ChooseDefenseMode(kOpponent, monster)});
+                Announce(monster.card, "Your opponent Special Summons this card!",
+                         "Special Summon");
+                PlaceFrom(kOpponent, monster,
+                          {.position = ChooseDefenseMode(kOpponent, monster.card)});
                 d.PendingEffect.ArmedCode = 0;
             }
         }

@@ -130,6 +130,9 @@ bool OppGateOpen(int card);
 // Where the hand card that was at position lies now: an answer or an effect may have moved the
 // hand (a card summoned or discarded from it) or taken the card itself. 0 when gone.
 int WhereInHandNow(int position, int card);
+// The copy tried at position: the scan's hold of it, else the copy found there now. A take-out
+// after the card's window takes this copy and no other of its number.
+HeldCard OppHandCopy(int position, int card);
 // The hand card last seen at position goes to the Cemetery from where it lies now; false, and
 // nothing moved, when it is no longer in the hand.
 bool OppHandCardToCemetery(int position, int card, MoveSite site = MoveSite::current());

@@ -21,7 +21,7 @@ void oppPutMonsterOnField(int handSlot, int position, int faceDown, int force) {
     if (handSlot < 1 || handSlot > d.OppHandCount) return;
     const int card = d.OppHand[handSlot];
     if (card <= 0) return;
-    TakeOutNow(card, {kOpponent, PileKind::Hand, handSlot});
+    TakeOutNow(HoldCopy(card, {kOpponent, PileKind::Hand, handSlot}));
     ShowOppHandDebug();
     std::string text = "Your opponent ";
     if (faceDown != 0) {

@@ -26,6 +26,7 @@ constexpr int kGodMainType = 7;
 struct TributeHandCall {
     int position = 0;
     int card = 0;
+    HeldCard held;       // the copy tried: the Sacrifices' answers may move the hand
     int sacrifices = 0;  // N; 0 or less: none
     bool ok = false;
     Array1<int, 5> list{};  // the chosen Sacrifices, by zone
@@ -193,9 +194,9 @@ void Step7Announce(TributeHandCall& c, bool& lockSet) {
 }
 
 // Where the card to summon is in the hand now: the summon's answers may have moved the hand.
+// Gone from it, no copy of its number is summoned in its place.
 int HandPositionNow(const TributeHandCall& c) {
-    return Duel().OppHand[c.position] == c.card ? c.position
-                                                : FirstExactCopyInHand(kOpponent, c.card);
+    return WhereNow(c.held);
 }
 
 void Step8Place(TributeHandCall& c, bool lockSet) {
@@ -204,7 +205,7 @@ void Step8Place(TributeHandCall& c, bool lockSet) {
     // hand cards, must not find it there a second time.
     // Gone from the hand by now (an answer took it), it is not placed: that would make a copy.
     const int at = HandPositionNow(c);
-    if (at == 0 || !TakeOutNow(c.card, {kOpponent, PileKind::Hand, at})) {
+    if (at == 0 || !TakeOutNow(c.held)) {
         Duel().OppNormalSummoned = 1;
         return;
     }
@@ -226,6 +227,7 @@ void oppTributeSummon() {
         c.position = i;
         c.card = i <= d.OppHandCount ? d.OppHand[i] : 0;
         if (c.card <= 0) continue;
+        c.held = HoldCard({kOpponent, PileKind::Hand, i});
         // Each hand card is a play: marked, summoned or neither, it leaves nothing armed.
         OppPlayScope play("The computer's Normal Summon");
         Step0ClearMarks();

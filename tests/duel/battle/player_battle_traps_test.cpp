@@ -381,7 +381,8 @@ TEST_F(PlayerBattleTrapsTest, TheChosenHandCardIsFoundAgainAfterItsAnnouncement)
         break;
     }
     ui.SetBoxWatch([this](const platform::MessageBoxRecord& box) {
-        if (box.Text == "Your opponent chooses this card.") TakeOutNow(953, {1, PileKind::Hand, 1});
+        if (box.Text == "Your opponent chooses this card.")
+            TakeOutNow(HoldCopy(953, {1, PileKind::Hand, 1}));
     });
     Yes();
     Battle(1);

@@ -119,7 +119,7 @@ TEST_F(LeftFieldObjectTest, AHeldCardIsGoneOnceItsCopyLeft) {
     const int trap = PutNewMagicTrap(kPlayer, 1, 960, 0).CardNumber;
     const HeldMagicTrap heldTrap = HoldMagicTrap(kPlayer, 1);
     ReturnMagicTrapToDeckTop(kPlayer, 1);
-    ASSERT_TRUE(TakeOutNow(trap, {kPlayer, PileKind::Deck, 1}));
+    ASSERT_TRUE(TakeOutNow(HoldCopy(trap, {kPlayer, PileKind::Deck, 1})));
     PlaceMagicTrap(kPlayer, trap, 0);
     ASSERT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, trap);
     EXPECT_EQ(MagicTrapZoneNow(heldTrap), 0);

@@ -539,7 +539,7 @@ TEST_F(OnSummonOppTest, A1029PaysOnlyThePieceItShows) {
             if (done || box.Text.find(at) == std::string::npos) return;
             done = true;
             const int seen = WhereNow({kOpponent, PileKind::Hand, 1}, 7);
-            if (seen > 0) TakeOutNow(7, {kOpponent, PileKind::Hand, seen});
+            if (seen > 0) TakeOutNow(HoldCopy(7, {kOpponent, PileKind::Hand, seen}));
         });
         RunPass();
         ui.SetBoxWatch(nullptr);

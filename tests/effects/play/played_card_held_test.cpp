@@ -276,7 +276,7 @@ TEST_F(PlayedCardHeldTest, TheRitualMonsterChosenIsFoundAgainAfterItsQuestion) {
     bool moved = false;
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (moved) return;
-        moved = TakeOutNow(kKeepA, {kPlayer, PileKind::Hand, 1});
+        moved = TakeOutNow(HoldCopy(kKeepA, {kPlayer, PileKind::Hand, 1}));
         d.CurrentIndex = 1;
     });
     Answers({kYes, kNo});  // this Ritual monster; no sacrifices from the hand

@@ -440,7 +440,8 @@ void MoveThe870Away(int responder, int kind, int) {
     const int card = gNewcomer != 0 ? gNewcomer : trap;
     const PileRef from = gNewcomer != 0 ? HandPile(kOpponent) : CemeteryPile(kOpponent);
     const PileKind pile = gNewcomer != 0 ? PileKind::Hand : PileKind::Cemetery;
-    if (TakeOutNow(card, {kOpponent, pile, from.Count()})) PlaceMagicTrap(kOpponent, card, 0);
+    if (TakeOutNow(HoldCopy(card, {kOpponent, pile, from.Count()})))
+        PlaceMagicTrap(kOpponent, card, 0);
 }
 
 // The trap destroyed after its summons is the one activated: a card that came into its zone in

@@ -64,8 +64,7 @@ void Answer549(SummonPass& c) {
 }
 
 void Answer366(SummonPass& c) {
-    if (!c.KindIn({kSummonNormal, kSummonReverse, kSummonSacrifice}) || !FaceUp(c.Monster()))
-        return;
+    if (!c.KindIn({kSummonNormal, kSummonReverse, kSummonSacrifice}) || !c.FaceUpHeld()) return;
     summoning::AnswerWith366(c);
 }
 

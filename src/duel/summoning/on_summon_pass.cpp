@@ -163,21 +163,23 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
 void AnswerWith366(const SummonPass& c) {
     const int summoner = c.side;
     const int answering = OtherSide(summoner);
-    const int slot = c.slot;
+    // The new monster itself: the answers to the card may take it away and bring another into
+    // its zone, which was never summoned.
+    const SummonPass summoned = c;
     AnswerWithSetCards(answering, {
                                       .code = 366_fx,
                                       .fits =
-                                          [summoner, answering, slot](int k) {
-                                              return MonsterAt(summoner, slot).CurrentAttack >=
-                                                     MagicTrapAt(answering, k).Param1;
+                                          [summoned, answering](int k) {
+                                              return summoned.Holds() &&
+                                                     summoned.Monster().CurrentAttack >=
+                                                         MagicTrapAt(answering, k).Param1;
                                           },
                                       .apply =
-                                          [summoner, answering, slot](int) {
-                                              if (!Occupied(MonsterAt(summoner, slot)))
-                                                  return false;
+                                          [summoned, answering](int) {
+                                              if (!summoned.Holds()) return false;
                                               Duel().ActingSide = answering;
-                                              DestroyMonster(summoner, slot);
-                                              Duel().ActingSide = summoner;
+                                              DestroyMonster(summoned.side, summoned.slot);
+                                              Duel().ActingSide = summoned.side;
                                               return false;
                                           },
                                   });
@@ -185,24 +187,26 @@ void AnswerWith366(const SummonPass& c) {
 
 void AnswerWith549(const SummonPass& c) {
     const int answering = OtherSide(c.side);
-    const int slot = c.slot;
-    AnswerWithSetCards(answering, {
-                                      .code = 549_fx,
-                                      .apply =
-                                          [answering, slot](int k) {
-                                              // The placement reads the code and the zone but
-                                              // leaves the code armed: a later one would copy a
-                                              // zone that has changed since. A play that waited
-                                              // for its click gets both back.
-                                              const OwnCodeArmed armed(549_fx);
-                                              game().effects.PickResult1 = slot;
-                                              PlaceMonster(answering,
-                                                           MagicTrapAt(answering, k).Param1,
-                                                           {.usesNormalSummon = true});
-                                              return false;
-                                          },
-                                      .announcement = kActivatesThis,
-                                  });
+    // The new monster itself: one its answers brought into its zone is not copied.
+    const SummonPass summoned = c;
+    AnswerWithSetCards(
+        answering, {
+                       .code = 549_fx,
+                       .apply =
+                           [answering, summoned](int k) {
+                               // The placement reads the code and the zone but
+                               // leaves the code armed: a later one would copy a
+                               // zone that has changed since. A play that waited
+                               // for its click gets both back. A new monster gone
+                               // leaves nothing to copy.
+                               const OwnCodeArmed armed(549_fx);
+                               game().effects.PickResult1 = summoned.Holds() ? summoned.slot : 0;
+                               PlaceMonster(answering, MagicTrapAt(answering, k).Param1,
+                                            {.usesNormalSummon = true});
+                               return false;
+                           },
+                       .announcement = kActivatesThis,
+                   });
 }
 
 void AnswerWith662(const SummonPass& c, std::function<bool(int zone)> fits) {

@@ -52,6 +52,18 @@ using Own = OnSummonTest;
 
 TEST_F(OnSummonOppTest, ThePlayersAnswersActOnTheComputersNewMonsterOnly) {
     Run({
+        {"549 whose window brought another monster into the new monster's zone",
+         [](Opp& t) {
+             Arrange549(t);
+             t.SetTrap(1, 901, 549_fx, {.p1 = kToken});
+             CopyInWindows(t, kOpponent, 1, 1, kNewcomer);
+         },
+         {kActivate},
+         [](Opp&) { ExpectNothingCopied(kPlayer); },
+         2,
+         {Opp::kYes},
+         {},
+         {{kToken, 1}, {kNewcomer, 1}}},
         // The player's 254 destroys the new 1155 monster, whose Token takes its zone (254, still
         // in its zone, is offered again on the Token's arrival and declined): 366 is not offered
         // against the Token, which was never summoned.
@@ -71,18 +83,6 @@ TEST_F(OnSummonOppTest, ThePlayersAnswersActOnTheComputersNewMonsterOnly) {
          {Opp::kYes, Opp::kNo},
          {},
          {{kToken, 1}}},
-        {"549 whose window brought another monster into the new monster's zone",
-         [](Opp& t) {
-             Arrange549(t);
-             t.SetTrap(1, 901, 549_fx, {.p1 = kToken});
-             CopyInWindows(t, kOpponent, 1, 1, kNewcomer);
-         },
-         {kActivate},
-         [](Opp&) { ExpectNothingCopied(kPlayer); },
-         2,
-         {Opp::kYes},
-         {},
-         {{kToken, 1}, {kNewcomer, 1}}},
     });
 }
 

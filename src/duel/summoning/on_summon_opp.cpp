@@ -70,19 +70,22 @@ void Answer366(SummonPass& c) {
 
 void Answer109(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
-    const int slot = c.slot;
+    // The new monster itself: the card's window may take it away and bring another into its
+    // zone, whose copies are not the ones named.
+    const SummonPass summoned = c;
     summoning::AnswerWithSetCards(
         kPlayer, {
                      .code = 109_fx,
                      .fits =
-                         [slot](int k) {
-                             return MonsterAt(kOpponent, slot).CurrentAttack <=
-                                    MagicTrapAt(kPlayer, k).Param1;
+                         [summoned](int k) {
+                             return summoned.Holds() && summoned.Monster().CurrentAttack <=
+                                                            MagicTrapAt(kPlayer, k).Param1;
                          },
                      .apply =
-                         [slot](int) {
+                         [summoned](int) {
+                             if (!summoned.Holds()) return false;
                              summoning::RemoveCopies(
-                                 kOpponent, MonsterAt(kOpponent, slot).CardNumber,
+                                 kOpponent, summoned.Monster().CardNumber,
                                  "A copy of the card is removed from your opponent's hand!",
                                  "A copy of the card is removed from your opponent's deck!");
                              return false;

@@ -123,27 +123,29 @@ void Answer214Own(SummonPass& c) {
 
 void Answer109(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(kOpponent,
-                                  {
-                                      .code = 109_fx,
-                                      .fits =
-                                          [slot](int k) {
-                                              return MonsterAt(kPlayer, slot).CurrentAttack <=
-                                                     MagicTrapAt(kOpponent, k).Param1;
-                                          },
-                                      .apply =
-                                          [slot](int) {
-                                              // The computer's own window follows the player's.
-                                              CheckTrapResponse(kOpponent, kRespondToTrap, 0);
-                                              if (Duel().EffectNegated != 0) return false;
-                                              summoning::RemoveCopies(
-                                                  kPlayer, MonsterAt(kPlayer, slot).CardNumber,
-                                                  "A copy of the card is removed from your hand!",
-                                                  "A copy of the card is removed from your deck!");
-                                              return false;
-                                          },
-                                  });
+    // The new monster itself: the windows may take it away and bring another into its zone,
+    // whose copies are not the ones named.
+    const SummonPass summoned = c;
+    summoning::AnswerWithSetCards(
+        kOpponent,
+        {
+            .code = 109_fx,
+            .fits =
+                [summoned](int k) {
+                    return summoned.Holds() &&
+                           summoned.Monster().CurrentAttack <= MagicTrapAt(kOpponent, k).Param1;
+                },
+            .apply =
+                [summoned](int) {
+                    // The computer's own window follows the player's.
+                    CheckTrapResponse(kOpponent, kRespondToTrap, 0);
+                    if (Duel().EffectNegated != 0 || !summoned.Holds()) return false;
+                    summoning::RemoveCopies(kPlayer, summoned.Monster().CardNumber,
+                                            "A copy of the card is removed from your hand!",
+                                            "A copy of the card is removed from your deck!");
+                    return false;
+                },
+        });
 }
 
 int First376Card(const MagicTrapSlot& trap) {
@@ -198,7 +200,8 @@ void Answer60(SummonPass& c) {
         Announce(own.CardNumber, kOppMonsterTriggered, "Triggered Effect");
         ShowCard(0);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-        if (Duel().EffectNegated != 0) continue;
+        // The new monster itself: the window may bring another into its zone.
+        if (Duel().EffectNegated != 0 || !c.Holds()) continue;
         Duel().ActingSide = kPlayer;
         DestroyMonster(kPlayer, c.slot);
         Duel().ActingSide = Duel().TurnSide;

@@ -39,7 +39,7 @@ void Answer254(SummonPass& c) {
                      .code = 254_fx,
                      .cost = [](int k) { return Card(MagicTrapAt(kPlayer, k).CardNumber).Param1; },
                      .apply =
-                         [](int) {
+                         [](int, const MagicTrapSlot&) {
                              const int n = CountMonsters(kOpponent) - CountMonsters(kPlayer);
                              for (int i = 0; i < n; ++i) {
                                  const int zone = summoning::WeakestByAtkDef(kOpponent);
@@ -82,7 +82,7 @@ void Answer109(SummonPass& c) {
                                                             MagicTrapAt(kPlayer, k).Param1;
                          },
                      .apply =
-                         [summoned](int) {
+                         [summoned](int, const MagicTrapSlot&) {
                              if (!summoned.Holds()) return false;
                              summoning::RemoveCopies(
                                  kOpponent, summoned.Monster().CardNumber,
@@ -108,8 +108,8 @@ void Answer376(SummonPass& c) {
                     return false;
                 },
             .apply =
-                [](int k) {
-                    const MagicTrapSlot trap = MagicTrapAt(kPlayer, k);
+                [](int k, const MagicTrapSlot& stood) {
+                    const MagicTrapSlot& trap = stood;
                     // The offers go round until one is taken, or end once no card fits any more.
                     const int chosen = OfferUntilAccepted({
                         .count = HandCount(kPlayer),
@@ -118,7 +118,7 @@ void Answer376(SummonPass& c) {
                         .question = [](int) { return std::string("Choose this card?"); },
                     });
                     const int card = chosen > 0 ? Duel().PlayerHand[chosen] : 0;
-                    DestroyMagicTrap(kPlayer, k);
+                    if (k != 0) DestroyMagicTrap(kPlayer, k);
                     if (card > 0 && HasMonsterRoom(kPlayer)) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
                         PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},

@@ -63,7 +63,7 @@ void Answer254(SummonPass& c) {
                 },
             .cost = [](int k) { return Card(MagicTrapAt(kOpponent, k).CardNumber).Param1; },
             .apply =
-                [](int) {
+                [](int, const MagicTrapSlot&) {
                     const int n = CountMonsters(kPlayer) - CountMonsters(kOpponent);
                     for (int i = 0; i < n; ++i) {
                         // Zones blocked by 852 count without holding a monster: once no
@@ -112,7 +112,7 @@ void Answer214Own(SummonPass& c) {
     summoning::AnswerWithSetCards(kPlayer, {
                                                .code = 214_fx,
                                                .apply =
-                                                   [](int) {
+                                                   [](int, const MagicTrapSlot&) {
                                                        int sides = 0;
                                                        ResolveMassDestruction(sides, 0, kPlayer);
                                                        return false;
@@ -136,7 +136,7 @@ void Answer109(SummonPass& c) {
                            summoned.Monster().CurrentAttack <= MagicTrapAt(kOpponent, k).Param1;
                 },
             .apply =
-                [summoned](int) {
+                [summoned](int, const MagicTrapSlot&) {
                     // The computer's own window follows the player's.
                     CheckTrapResponse(kOpponent, kRespondToTrap, 0);
                     if (Duel().EffectNegated != 0 || !summoned.Holds()) return false;
@@ -166,11 +166,11 @@ void Answer376(SummonPass& c) {
                                       First376Card(MagicTrapAt(kOpponent, k));
                            },
                        .apply =
-                           [](int k) {
+                           [](int k, const MagicTrapSlot& stood) {
                                // The window may have emptied the hand of every fitting card: then
                                // the trap goes without a summon.
-                               const int at = First376Card(MagicTrapAt(kOpponent, k));
-                               DestroyMagicTrap(kOpponent, k);
+                               const int at = First376Card(stood);
+                               if (k != 0) DestroyMagicTrap(kOpponent, k);
                                if (at == 0 || !HasMonsterRoom(kOpponent)) return true;
                                const int card = Duel().OppHand[at];
                                Announce(card, "Your opponent chooses this card!", "Selection");

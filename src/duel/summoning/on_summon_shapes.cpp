@@ -37,12 +37,15 @@ void AnswerWithSetCards(int side, const SetCardAnswer& a) {
         ShowCard(0);
         if (yes) {
             // The answering card itself: its window may destroy it and bring a copy into its zone.
+            // Its effect reads the card as it stood, and acts on its zone only while it is there.
             const HeldMagicTrap answer = HoldMagicTrap(side, k);
+            const MagicTrapSlot stood = mt;
             if (a.before) a.before(k);
             if (a.cost) PayLifeCost(side, a.cost(k));
             CheckTrapResponse(OtherSide(side), a.window ? a.window(k) : kRespondToTrap, 0);
             bool handled = false;
-            if (Duel().EffectNegated == 0 && a.apply) handled = a.apply(k);
+            if (Duel().EffectNegated == 0 && a.apply)
+                handled = a.apply(MagicTrapZoneNow(answer), stood);
             // The card leaves its zone once, whatever the answer did meanwhile.
             if (!handled && MagicTrapZoneNow(answer) != 0) DestroyMagicTrap(side, k);
         }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_fixture.h"
 #include "duel/summoning/on_summon_opp_fixture.h"
 #include "support/window_copy.h"
@@ -47,6 +50,32 @@ void ExpectNothingCopied(Side side) {
     StopCopying();
 }
 
+// At the first window, the new monster in zone 1 of `side` gives way to a face-down newcomer in
+// defence position.
+struct FaceDownSwap {
+    BoardTest* test = nullptr;
+    int side = 0;
+    int id = 0;
+};
+FaceDownSwap gFaceDownSwap;
+void SwapInFaceDown(int, int, int) {
+    FaceDownSwap& w = gFaceDownSwap;
+    if (w.test == nullptr || w.id != 0) return;
+    SendMonsterToCemetery(w.side, 1);
+    w.id = w.test->PutMonster(w.side, 1, kNewcomer, {.position = 1, .faceDown = 1}).Id;
+    IdentifyCards();
+}
+
+// The answering Set card in zone 1 gave way to a copy of itself in its own window: the copy
+// stands as it came, Set.
+void ExpectCopyStands(Side side, int card) {
+    const CopiesMade made = StopCopying();
+    ASSERT_NE(made.copyId, 0);
+    EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, card);
+    EXPECT_EQ(MagicTrapAt(side, 1).Id, made.copyId);
+    EXPECT_EQ(MagicTrapAt(side, 1).FaceDown, 1);
+}
+
 using Opp = OnSummonOppTest;
 using Own = OnSummonTest;
 
@@ -83,6 +112,127 @@ TEST_F(OnSummonOppTest, ThePlayersAnswersActOnTheComputersNewMonsterOnly) {
          {Opp::kYes, Opp::kNo},
          {},
          {{kToken, 1}}},
+    });
+}
+
+// The answering card itself, and the new monster, held across the card's window.
+TEST_F(OnSummonOppTest, ThePlayersSetCardsActOnThemselvesAndTheNewMonsterAfterTheirWindow) {
+    Run({
+        {"259 that gave way to a copy of itself becomes no monster",
+         [](Opp& t) {
+             t.Summoned(0);
+             t.SetTrap(1, 901, 259_fx, {.p1 = 300});
+             CopySetCardInWindows(t, kPlayer, 1, 1);
+         },
+         {kActivate},
+         [](Opp& t) {
+             ExpectCopyStands(kPlayer, 901);
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{901}));
+         },
+         2,
+         {Opp::kYes},
+         {},
+         {{901, 1}}},
+        {"549 that gave way to a copy of itself places its monster and spares the copy",
+         [](Opp& t) {
+             Arrange549(t);
+             t.SetTrap(1, 901, 549_fx, {.p1 = kToken});
+             CopySetCardInWindows(t, kPlayer, 1, 1);
+         },
+         {kActivate},
+         [](Opp& t) {
+             ExpectCopyStands(kPlayer, 901);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kToken);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1000);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{901}));
+         },
+         2,
+         {Opp::kYes},
+         {},
+         {{901, 1}, {kToken, 1}}},
+        {"147 whose window brought a face-down monster into the new monster's zone",
+         [](Opp& t) {
+             t.Summoned(0, {}, kSummonSet).FaceDown = 1;
+             MonsterAt(kOpponent, 1).Position = 1;
+             t.Define(kNewcomer, CardDef{.atk = 1700, .def = 1200, .name = "Newcomer"});
+             t.SetTrap(2, 902, 147_fx);
+             gFaceDownSwap = {&t, kOpponent};
+             SetResponseWindowListener(&SwapInFaceDown);
+         },
+         {kActivate},
+         [](Opp&) {
+             SetResponseWindowListener(nullptr);
+             ASSERT_NE(gFaceDownSwap.id, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).Id, gFaceDownSwap.id);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
+             gFaceDownSwap = {};
+         },
+         2,
+         {Opp::kYes},
+         {},
+         {{kNewcomer, 1}}},
+        {"109 whose window brought another monster into the new monster's zone",
+         [](Opp& t) {
+             t.Summoned(0);
+             t.Define(kNewcomer, CardDef{.atk = 1700, .def = 1200, .name = "Newcomer"});
+             t.SetHand(kOpponent, {kNewcomer, 971});
+             t.DefinePlain(971);
+             t.SetDeck(kOpponent, {kNewcomer});
+             t.SetTrap(1, 901, 109_fx, {.p1 = 5000});
+             CopyInWindows(t, kOpponent, 1, 1, kNewcomer);
+         },
+         {kActivate},
+         [](Opp& t) {
+             StopCopying();
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{kNewcomer, 971}));
+             EXPECT_EQ(t.Cards(DeckPile(kOpponent)), (std::vector<int>{kNewcomer}));
+         },
+         2,
+         {Opp::kYes},
+         {},
+         {{kNewcomer, 1}}},
+    });
+}
+
+TEST_F(OnSummonTest, TheComputersAnswersActOnTheNewMonsterAfterTheirWindow) {
+    Run({
+        {"60 whose window brought another monster into the new monster's zone",
+         [](Own& t) {
+             t.Summoned(0).CurrentDefense = 400;
+             t.PutNewMonster(kOpponent, 2, 945, 60_fx, {.p1 = 500});
+             t.Define(kNewcomer, CardDef{.atk = 1700, .def = 0, .name = "Newcomer"});
+             CopyInWindows(t, kPlayer, 1, 1, kNewcomer);
+         },
+         {"Your opponent's Monster's effect is triggered! | Triggered Effect"},
+         [](Own&) {
+             const CopiesMade made = StopCopying();
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Id, made.copyId);
+         },
+         1,
+         {},
+         {},
+         {{kNewcomer, 1}}},
+        {"109 whose window brought another monster into the new monster's zone",
+         [](Own& t) {
+             t.Summoned(0);
+             t.Define(kNewcomer, CardDef{.atk = 1700, .def = 1200, .name = "Newcomer"});
+             t.SetHand(kPlayer, {kNewcomer});
+             t.SetDeck(kPlayer, {kNewcomer});
+             t.SetTrap(kOpponent, 1, 901, 109_fx, {.p1 = 5000});
+             CopyInWindows(t, kPlayer, 1, 1, kNewcomer);
+         },
+         {"Your opponent activates a card! | Trap Activation"},
+         [](Own& t) {
+             StopCopying();
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kNewcomer}));
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), (std::vector<int>{kNewcomer}));
+         },
+         1,
+         {},
+         {},
+         {{kNewcomer, 1}}},
     });
 }
 

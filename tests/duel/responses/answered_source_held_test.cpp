@@ -12,6 +12,7 @@
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_shapes.h"
+#include "duel/turn_effects/turn_effects.h"
 #include "support/board_fixture.h"
 #include "support/window_copy.h"
 
@@ -26,9 +27,10 @@ constexpr int kSourceZone = 2;
 
 class AnsweredSourceTest : public testing::BoardTest {};
 
-// The 1215 monster answers a Reverse Summon of its Main-Type with damage; the 1279 monster
-// answers a monster of its keyword destroyed in battle. The other side's Set 1089 negates either
-// in the window where the source gives way to a copy; without the 1089 the use stands.
+// The 1215 monster answers a Reverse Summon of its Main-Type with damage; the 1129 monster burns
+// in its Standby Phase; the 1279 monster answers a monster of its keyword destroyed in battle. The
+// other side's Set 1089 negates each in the window where the source gives way to a copy; without
+// the 1089 the use stands.
 TEST_F(AnsweredSourceTest, ACopyInTheSourcesZoneIsNeitherDestroyedNorMarkedForItsUse) {
     const std::string playerAsked = "Would you like to activate this card's effect? | Confirmation";
     const std::string playerAnswers = "Would you like to activate this card? | Confirmation";
@@ -56,6 +58,16 @@ TEST_F(AnsweredSourceTest, ACopyInTheSourcesZoneIsNeitherDestroyedNorMarkedForIt
          1279_fx,
          true,
          {"Your opponent activates this card's effect! | Effect", playerAnswers}},
+        {"the player's 1129 negated",
+         kPlayer,
+         1129_fx,
+         true,
+         {"Your card's effect is triggered! | Gain Life", computerAnswers}},
+        {"the computer's 1129 negated",
+         kOpponent,
+         1129_fx,
+         true,
+         {"Your opponent's card's effect is triggered! | Gain Life", playerAnswers}},
         {"the player's 1279 used", kPlayer, 1279_fx, false, {playerAsked}},
         {"the computer's 1279 used",
          kOpponent,
@@ -66,6 +78,7 @@ TEST_F(AnsweredSourceTest, ACopyInTheSourcesZoneIsNeitherDestroyedNorMarkedForIt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
+        d.TurnSide = c.side;
         d.Phase = Phase::Main1;
         d.AttackResolving = -1;
         const int other = OtherSide(c.side);
@@ -82,6 +95,8 @@ TEST_F(AnsweredSourceTest, ACopyInTheSourcesZoneIsNeitherDestroyedNorMarkedForIt
         CopyInWindows(*this, c.side, kSourceZone, 1);
         if (c.code == 1215_fx) {
             summoning::ReverseSummonTriggers(c.side, kMainType);
+        } else if (c.code == 1129_fx) {
+            StandbyEffects(c.side);
         } else {
             const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
             PutMonster(c.side, 1, wolf);
@@ -98,7 +113,7 @@ TEST_F(AnsweredSourceTest, ACopyInTheSourcesZoneIsNeitherDestroyedNorMarkedForIt
         if (c.negated) {
             EXPECT_EQ(MagicTrapAt(other, 1).CardNumber, 0);
         }
-        if (c.code == 1215_fx) {
+        if (c.code == 1215_fx || c.code == 1129_fx) {
             EXPECT_EQ(LifePoints(other), 8000);
         }
         if (c.code == 1279_fx) {

@@ -304,8 +304,8 @@ void ChooseForExchange(Side side, int slot) {
     ExchangeMonsters(own, theirs);
 }
 
-bool TargetAnswered(int slot) {
-    return TargetedResponses(kOpponent, slot);
+bool TargetUnanswered(const HeldMonster& target) {
+    return target.Stands() && !TargetedResponses(kOpponent, target.slot) && target.Stands();
 }
 
 }  // namespace field_actions
@@ -455,10 +455,13 @@ void OppMagicTrapClick(int slot) {
     DuelState& d = Duel();
     if (ValidSlot(slot) && Occupied(MagicTrapAt(kOpponent, slot)) &&
         d.PendingEffect.ArmedCode != 0) {
+        // The window may destroy the clicked card and bring another (or a copy) into its zone:
+        // the arm acts on the card targeted, not on the zone.
+        const HeldMagicTrap clicked = HoldMagicTrap(kOpponent, slot);
         CheckTrapResponse(kOpponent, Card(PlayedCard()).Class, 0);
         if (d.EffectNegated == 1) {
             LosePlayedCard();
-        } else {
+        } else if (MagicTrapZoneNow(clicked) != 0) {
             const auto arm = OppMagicTrapTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
             MagicTrapClickCall call{.side = kOpponent, .slot = slot};
             if (arm != nullptr) arm(call);

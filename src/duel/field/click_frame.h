@@ -114,8 +114,10 @@ void ExchangeMonsters(int ownZone, int theirZone);
 // Code 193's click on the side's monster in zone slot: it is chosen, and once the other side's
 // is chosen too the two are exchanged.
 void ChooseForExchange(Side side, int slot);
-// The opponent's answer to the effect on its monster in zone slot; true when negated.
-bool TargetAnswered(int slot);
+// The opponent's monster the effect aims at, held since its click: true while it still stands
+// and its own answers (a 1148 discard and its window among them) neither negated the effect nor
+// took it away. Only then does the arm act on its zone: one brought into it is not the target.
+bool TargetUnanswered(const HeldMonster& target);
 
 // The click on the player's own monster in the Battle Phase; true when a pending effect was
 // completed there and the click ends at once.

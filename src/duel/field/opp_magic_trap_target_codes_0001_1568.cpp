@@ -65,12 +65,13 @@ void DestroyNonTrap(MagicTrapClickCall& c) {
 void DestroyFaceUpTrap(MagicTrapClickCall& c) {
     if (Refused(FaceUp(Target(c)) && TargetClass(c) == kClassTrap, "That target is invalid."))
         return;
+    const HeldMagicTrap target = HoldMagicTrap(kOpponent, c.slot);
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     if (Duel().EffectNegated == 1) {
         LosePlayedCard();
         return;
     }
-    Destroy(c);
+    if (MagicTrapZoneNow(target) != 0) Destroy(c);
     RefreshBoard(Redraw::MagicTrapZones);
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
     Done();

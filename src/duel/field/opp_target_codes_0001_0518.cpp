@@ -69,9 +69,11 @@ void EndDisposedPlay() {
 }
 
 void DisposedDiscardPlay(OppMonsterClickCall& c, void (*effect)(int slot)) {
+    // The monster clicked, not its zone: the discards and the answers may bring another into it.
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     DisposeOfClickedPlay(false);
-    if (PlayedCardDiscardsPaid() && !FaceDownShieldHolds(c.slot) && !TargetAnswered(c.slot) &&
-        Occupied(MonsterAt(kOpponent, c.slot))) {
+    if (PlayedCardDiscardsPaid() && target.Stands() && !FaceDownShieldHolds(c.slot) &&
+        TargetUnanswered(target)) {
         effect(c.slot);
     }
     EndDisposedPlay();
@@ -136,9 +138,10 @@ void ToDefense(OppMonsterClickCall& c) {
 }
 
 void ToAttackFaceUp(OppMonsterClickCall& c) {
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     if (!FaceDownShieldHolds(c.slot)) {
         Announce(0, CardName(Target(c).CardNumber) + " changes to attack mode!");
-        if (!TargetAnswered(c.slot)) {
+        if (TargetUnanswered(target)) {
             MonsterSlot& m = Target(c);
             m.Position = 0;
             m.FaceDown = 0;
@@ -155,12 +158,14 @@ void DestroyTrapMonster(OppMonsterClickCall& c) {
         Announce(0, "That target is invalid.", "Can't");
         return;
     }
+    // The Trap monster clicked, not its zone: the window may bring another monster into it.
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     if (Duel().EffectNegated == 1) {
         LosePlayedCard();
         return;
     }
-    DestroyMonster(kOpponent, c.slot);
+    if (target.Stands()) DestroyMonster(kOpponent, c.slot);
     RefreshBoard(Redraw::MagicTrapZones);
     CompletePendingEffect(false);
 }
@@ -294,8 +299,9 @@ void TakeControl(OppMonsterClickCall& c) {
         return;
     }
     if (PlayerMonsterZonesFull()) return;
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     if (!FaceDownShieldHolds(c.slot)) {
-        if (!TargetAnswered(c.slot)) GainControl(c, 93_fx);
+        if (TargetUnanswered(target)) GainControl(c, 93_fx);
     }
     CompletePendingEffect();
     RefreshBoard();
@@ -317,8 +323,9 @@ void RemoveWithCopies(OppMonsterClickCall& c) {
         Announce(0, "That target is not valid.", "Can't");
         return;
     }
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     if (!FaceDownShieldHolds(c.slot)) {
-        if (!TargetAnswered(c.slot)) {
+        if (TargetUnanswered(target)) {
             const int card = Target(c).CardNumber;
             ShowCard(card);
             if (IsReverseEffectCard(card)) {

@@ -222,18 +222,20 @@ void DiscardThenToDeckTop(OppMonsterClickCall& c) {
 // The control change paid for by the played card's discards.
 void DiscardsForControl(OppMonsterClickCall& c) {
     if (Refused(FaceUp(Target(c)), "That target is invalid.") || PlayerMonsterZonesFull()) return;
+    // The monster clicked, not its zone: the discards and the answers may bring another into it.
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     DisposeOfClickedPlay(false);
-    if (PlayedCardDiscardsPaid() && !TargetAnswered(c.slot) && Occupied(Target(c)))
-        GainControl(c, 934_fx);
+    if (PlayedCardDiscardsPaid() && TargetUnanswered(target)) GainControl(c, 934_fx);
     EndDisposedPlay();
 }
 
 // The control change paid for in Life Points, the amount set when the card was played.
 void LifePointsForControl(OppMonsterClickCall& c) {
     if (Refused(FaceUp(Target(c)), "That target is invalid.") || PlayerMonsterZonesFull()) return;
+    const HeldMonster target = HoldMonster(kOpponent, c.slot);
     DisposeOfClickedPlay(false);
     InflictDamage(kPlayer, game().effects.PickResult2, {.source = kPlayer});
-    if (!TargetAnswered(c.slot) && Occupied(Target(c))) GainControl(c, 941_fx);
+    if (TargetUnanswered(target)) GainControl(c, 941_fx);
     EndDisposedPlay();
 }
 

@@ -42,8 +42,12 @@ int LastOfClass(int side, int cardClass) {
 
 // The 1148 answer: a hand card of the targeting card's class is discarded, and the answer stands
 // unless the other side's window negates it. A discard that did not happen negates nothing.
-bool DiscardAnswer(int side, MonsterSlot& m) {
+bool DiscardAnswer(int side, int slot) {
     DuelState& d = Duel();
+    const MonsterSlot& m = MonsterAt(side, slot);
+    // The answering monster itself: the discard and its window may take it away and bring
+    // another into its zone, which has used nothing.
+    const HeldMonster answering = HoldMonster(side, slot);
     const int cardClass = d.ResponseEvent;
     if (m.EffectUsed != 0 || LastOfClass(side, cardClass) == 0) return false;
     const int handBefore = HandCount(side);
@@ -75,7 +79,7 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         Announce(discarded.card, "Your opponent discards this card.", "Effect");
         DiscardCard(discarded, kOpponent, Discarded::AsCost);
     }
-    m.EffectUsed = 1;
+    if (answering.Stands()) MonsterAt(side, slot).EffectUsed = 1;
     if (HandCount(side) >= handBefore) return false;
     CheckTrapResponse(OtherSide(side), kClassMonster, kNoSummon);
     const bool stands = d.EffectNegated == 0;
@@ -84,8 +88,9 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
 }
 
 // The targeted monster's own answer.
-bool OwnAnswer(int side, MonsterSlot& m) {
+bool OwnAnswer(int side, int slot) {
     const DuelState& d = Duel();
+    const MonsterSlot& m = MonsterAt(side, slot);
     const int event = d.ResponseEvent;
     switch (m.EffectCode) {
         case 1033_fx:
@@ -112,7 +117,7 @@ bool OwnAnswer(int side, MonsterSlot& m) {
                    AskYesNo(m.CardNumber, "Would you like to negate the effect just played?",
                             "Confirmation");
         case 1148_fx:
-            return DiscardAnswer(side, m);
+            return DiscardAnswer(side, slot);
         default:
             return false;
     }
@@ -151,9 +156,13 @@ bool BoundCardsProtect(int side, int slot) {
 
 bool TargetedResponses(int side, int slot) {
     if (!IsSide(side) || slot < 1 || slot > 5) return false;
-    MonsterSlot& m = MonsterAt(side, slot);
+    const MonsterSlot& m = MonsterAt(side, slot);
     if (!Occupied(m) || m.FaceDown != 0) return false;
-    bool negated = OwnAnswer(side, m);
+    const HeldMonster target = HoldMonster(side, slot);
+    bool negated = OwnAnswer(side, slot);
+    // The own answer may open windows: once the target has left there, what guards its zone now
+    // guards another monster, not the one targeted.
+    if (!target.Stands()) return negated;
     if (side == kPlayer) {
         if (!negated) negated = KeywordDiceProtect(side, slot);
         if (BoundCardsProtect(side, slot)) negated = true;

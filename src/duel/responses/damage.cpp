@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -53,6 +54,8 @@ void Row67(int s, int slot) {
     }
     MagicTrapAt(kOpponent, slot).FaceDown = 0;
     Announce(card, "Your opponent activates this card!", "Trap Activation");
+    // The card activated, not one the answers brought into its zone.
+    const HeldMagicTrap activated = HoldMagicTrap(kOpponent, slot);
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     if (Duel().EffectNegated == 0) {
         const int n = CountMonsters(kOpponent) + CountMonsters(kPlayer);
@@ -62,7 +65,7 @@ void Row67(int s, int slot) {
                      "Life Gain");
         }
     }
-    DestroyMagicTrap(kOpponent, slot);
+    DestroyHeldMagicTrap(activated);
 }
 
 // Effect 66: Life Points by the copies of the card in the Cemetery.
@@ -130,8 +133,9 @@ bool Unanswered(int s, int card) {
 void Row643Zone(int s, int slot, bool& redirect) {
     const int card = MagicTrapAt(s, slot).CardNumber;
     if (!OfferActivation(s, card, "Confirmation")) return;
+    const HeldMagicTrap activated = HoldMagicTrap(s, slot);
     if (Unanswered(s, card)) redirect = true;
-    DestroyMagicTrap(s, slot);
+    DestroyHeldMagicTrap(activated);
 }
 
 void Row643Hand(int s, int position, bool& redirect) {

@@ -2,6 +2,7 @@
 // code, then the 1279 monsters of its side that bring it back later, the own-code effects that
 // wait for them, and the other cards' reactions.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
@@ -33,9 +34,11 @@ void Reactions1279(int side, const DestroyedMonster& gone) {
         } else {
             Announce(monster, "Your opponent activates this card's effect!", "Effect");
         }
+        // The 1279 monster itself: the window may bring another (or a copy) into its zone.
+        const HeldMonster source = HoldMonster(side, z);
         CheckTrapResponse(OtherSide(side), kRespondToMonster, kNoSummon);
         if (Duel().EffectNegated == 1) {
-            DestroyMonster(side, z);
+            if (source.Stands()) DestroyMonster(side, z);
             continue;
         }
         auto& flags = OfSide(side, Duel().PlayerSlotFlags, Duel().OppSlotFlags);
@@ -45,7 +48,7 @@ void Reactions1279(int side, const DestroyedMonster& gone) {
                 break;
             }
         }
-        if (MonsterAt(side, z).CardNumber == monster) MonsterAt(side, z).EffectUsed = 1;
+        if (source.Stands()) MonsterAt(side, z).EffectUsed = 1;
         return;
     }
 }

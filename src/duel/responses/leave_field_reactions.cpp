@@ -182,6 +182,8 @@ void OppLevelCallers() {
         mt.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
+        // The card activated, not one the answers brought into its zone.
+        const HeldMagicTrap activated = HoldMagicTrap(kOpponent, z);
         PayLifeCost(kOpponent, cost);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (!Negated()) {
@@ -208,7 +210,7 @@ void OppLevelCallers() {
             }
             ShuffleDeck(kOpponent);
         }
-        DestroyMagicTrap(kOpponent, z);
+        DestroyHeldMagicTrap(activated);
     }
 }
 

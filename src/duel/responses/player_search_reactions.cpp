@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -86,6 +87,8 @@ void LevelCallers() {
         if (!AskYesNo(card,
                       "You have a " + Card(card).Name + " placed.  Would you like to activate it?"))
             continue;
+        // The card activated, not one the answers brought into its zone (a copy among them).
+        const HeldMagicTrap activated = HoldMagicTrap(kPlayer, z);
         PayLifeCost(kPlayer, cost);
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (!Negated()) {
@@ -116,7 +119,7 @@ void LevelCallers() {
                 Announce(0, "You have no legal cards in your deck.", "Can't");
             }
         }
-        if (MagicTrapAt(kPlayer, z).CardNumber == card) DestroyMagicTrap(kPlayer, z);
+        DestroyHeldMagicTrap(activated);
     }
 }
 

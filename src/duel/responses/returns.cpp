@@ -59,6 +59,8 @@ void SummonCopiesBack(int side, int card, int wanted) {
 // 1271 draws and discards instead of going back; negated or not, the card is spent.
 bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
     const int card = mt.CardNumber;
+    // The card itself: the answers, draws and discards may bring another card into its zone.
+    const HeldMagicTrap spent = HoldMagicTrap(side, slot);
     if (side == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return false;
         CheckTrapResponse(kOpponent, Card(card).Class, 0);
@@ -67,7 +69,7 @@ bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
             const OwnCodeArmed armed(1271_fx);
             for (int i = 0; i < mt.Param2; ++i) ShowDiscardFormForCost();
         }
-        DestroyMagicTrap(kPlayer, slot);
+        DestroyHeldMagicTrap(spent);
         return true;
     }
     if (DeckPile(kOpponent).Count() <= mt.Param1) return false;
@@ -80,7 +82,7 @@ bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
         int n = mt.Param2;
         OppDiscardCards(n);
     }
-    DestroyMagicTrap(kOpponent, slot);
+    DestroyHeldMagicTrap(spent);
     return true;
 }
 

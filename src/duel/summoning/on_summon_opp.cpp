@@ -39,7 +39,7 @@ void Answer254(SummonPass& c) {
                      .code = 254_fx,
                      .cost = [](int k) { return Card(MagicTrapAt(kPlayer, k).CardNumber).Param1; },
                      .apply =
-                         [](int) {
+                         [](int, const MagicTrapSlot&) {
                              const int n = CountMonsters(kOpponent) - CountMonsters(kPlayer);
                              for (int i = 0; i < n; ++i) {
                                  const int zone = summoning::WeakestByAtkDef(kOpponent);
@@ -64,26 +64,28 @@ void Answer549(SummonPass& c) {
 }
 
 void Answer366(SummonPass& c) {
-    if (!c.KindIn({kSummonNormal, kSummonReverse, kSummonSacrifice}) || !FaceUp(c.Monster()))
-        return;
+    if (!c.KindIn({kSummonNormal, kSummonReverse, kSummonSacrifice}) || !c.FaceUpHeld()) return;
     summoning::AnswerWith366(c);
 }
 
 void Answer109(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
-    const int slot = c.slot;
+    // The new monster itself: the card's window may take it away and bring another into its
+    // zone, whose copies are not the ones named.
+    const SummonPass summoned = c;
     summoning::AnswerWithSetCards(
         kPlayer, {
                      .code = 109_fx,
                      .fits =
-                         [slot](int k) {
-                             return MonsterAt(kOpponent, slot).CurrentAttack <=
-                                    MagicTrapAt(kPlayer, k).Param1;
+                         [summoned](int k) {
+                             return summoned.Holds() && summoned.Monster().CurrentAttack <=
+                                                            MagicTrapAt(kPlayer, k).Param1;
                          },
                      .apply =
-                         [slot](int) {
+                         [summoned](int, const MagicTrapSlot&) {
+                             if (!summoned.Holds()) return false;
                              summoning::RemoveCopies(
-                                 kOpponent, MonsterAt(kOpponent, slot).CardNumber,
+                                 kOpponent, summoned.Monster().CardNumber,
                                  "A copy of the card is removed from your opponent's hand!",
                                  "A copy of the card is removed from your opponent's deck!");
                              return false;
@@ -106,8 +108,8 @@ void Answer376(SummonPass& c) {
                     return false;
                 },
             .apply =
-                [](int k) {
-                    const MagicTrapSlot trap = MagicTrapAt(kPlayer, k);
+                [](int k, const MagicTrapSlot& stood) {
+                    const MagicTrapSlot& trap = stood;
                     // The offers go round until one is taken, or end once no card fits any more.
                     const int chosen = OfferUntilAccepted({
                         .count = HandCount(kPlayer),
@@ -117,7 +119,7 @@ void Answer376(SummonPass& c) {
                     });
                     // The card chosen is held across the trap's going.
                     const HeldCard card = HoldCard({kPlayer, PileKind::Hand, chosen});
-                    DestroyMagicTrap(kPlayer, k);
+                    if (k != 0) DestroyMagicTrap(kPlayer, k);
                     if (card.card > 0 && HasMonsterRoom(kPlayer)) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
                         PlaceFrom(kPlayer, card, {.position = position});

@@ -92,22 +92,23 @@ bool Field900Triggered(const SummonPass& c) {
 
 void Answer147Step(SummonPass& c) {
     if (c.summonKind != kSummonSet || !c.Holds() || c.Monster().FaceDown <= 0) return;
-    const int summoner = c.side;
-    const int slot = c.slot;
-    AnswerWithSetCards(OtherSide(summoner), {
-                                                .code = 147_fx,
-                                                .apply =
-                                                    [summoner, slot](int) {
-                                                        MonsterSlot& m = MonsterAt(summoner, slot);
-                                                        if (Occupied(m)) {
-                                                            m.Position = kAttackPosition;
-                                                            m.FaceDown = 0;
-                                                            RefreshBoard();
-                                                        }
-                                                        return false;
-                                                    },
-                                                .announcement = kActivatesThis,
-                                            });
+    // The new monster itself: the card's window may bring another into its zone.
+    const SummonPass summoned = c;
+    AnswerWithSetCards(OtherSide(summoned.side), {
+                                                     .code = 147_fx,
+                                                     .apply =
+                                                         [summoned](int, const MagicTrapSlot&) {
+                                                             if (summoned.Holds()) {
+                                                                 MonsterSlot& m =
+                                                                     summoned.Monster();
+                                                                 m.Position = kAttackPosition;
+                                                                 m.FaceDown = 0;
+                                                                 RefreshBoard();
+                                                             }
+                                                             return false;
+                                                         },
+                                                     .announcement = kActivatesThis,
+                                                 });
 }
 
 void Answer214Step(SummonPass& c) {
@@ -117,7 +118,7 @@ void Answer214Step(SummonPass& c) {
     AnswerWithSetCards(answering, {
                                       .code = 214_fx,
                                       .apply =
-                                          [summoner, answering](int) {
+                                          [summoner, answering](int, const MagicTrapSlot&) {
                                               Duel().ActingSide = answering;
                                               int sides = 0;
                                               ResolveMassDestruction(sides, 0, answering);
@@ -142,8 +143,11 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
                        .before = [summoner, slot,
                                   &copied](int) { copied = MonsterAt(summoner, slot).CardNumber; },
                        .apply =
-                           [answering, &copied](int k) {
-                               const int card = MagicTrapAt(answering, k).CardNumber;
+                           [answering, &copied](int k, const MagicTrapSlot& stood) {
+                               // A trap gone from its zone in the window has nothing left to
+                               // become.
+                               if (k == 0) return true;
+                               const int card = stood.CardNumber;
                                // The trap becomes the monster (or goes to the Cemetery when
                                // negated): out of its zone first, emptied, not destroyed.
                                ClearMagicTrapSlot(answering, k);
@@ -163,21 +167,23 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
 void AnswerWith366(const SummonPass& c) {
     const int summoner = c.side;
     const int answering = OtherSide(summoner);
-    const int slot = c.slot;
+    // The new monster itself: the answers to the card may take it away and bring another into
+    // its zone, which was never summoned.
+    const SummonPass summoned = c;
     AnswerWithSetCards(answering, {
                                       .code = 366_fx,
                                       .fits =
-                                          [summoner, answering, slot](int k) {
-                                              return MonsterAt(summoner, slot).CurrentAttack >=
-                                                     MagicTrapAt(answering, k).Param1;
+                                          [summoned, answering](int k) {
+                                              return summoned.Holds() &&
+                                                     summoned.Monster().CurrentAttack >=
+                                                         MagicTrapAt(answering, k).Param1;
                                           },
                                       .apply =
-                                          [summoner, answering, slot](int) {
-                                              if (!Occupied(MonsterAt(summoner, slot)))
-                                                  return false;
+                                          [summoned, answering](int, const MagicTrapSlot&) {
+                                              if (!summoned.Holds()) return false;
                                               Duel().ActingSide = answering;
-                                              DestroyMonster(summoner, slot);
-                                              Duel().ActingSide = summoner;
+                                              DestroyMonster(summoned.side, summoned.slot);
+                                              Duel().ActingSide = summoned.side;
                                               return false;
                                           },
                                   });
@@ -185,24 +191,25 @@ void AnswerWith366(const SummonPass& c) {
 
 void AnswerWith549(const SummonPass& c) {
     const int answering = OtherSide(c.side);
-    const int slot = c.slot;
-    AnswerWithSetCards(answering, {
-                                      .code = 549_fx,
-                                      .apply =
-                                          [answering, slot](int k) {
-                                              // The placement reads the code and the zone but
-                                              // leaves the code armed: a later one would copy a
-                                              // zone that has changed since. A play that waited
-                                              // for its click gets both back.
-                                              const OwnCodeArmed armed(549_fx);
-                                              game().effects.PickResult1 = slot;
-                                              PlaceMonster(answering,
-                                                           MagicTrapAt(answering, k).Param1,
-                                                           {.usesNormalSummon = true});
-                                              return false;
-                                          },
-                                      .announcement = kActivatesThis,
-                                  });
+    // The new monster itself: one its answers brought into its zone is not copied.
+    const SummonPass summoned = c;
+    AnswerWithSetCards(
+        answering, {
+                       .code = 549_fx,
+                       .apply =
+                           [answering, summoned](int, const MagicTrapSlot& stood) {
+                               // The placement reads the code and the zone but
+                               // leaves the code armed: a later one would copy a
+                               // zone that has changed since. A play that waited
+                               // for its click gets both back. A new monster gone
+                               // leaves nothing to copy.
+                               const OwnCodeArmed armed(549_fx);
+                               game().effects.PickResult1 = summoned.Holds() ? summoned.slot : 0;
+                               PlaceMonster(answering, stood.Param1, {.usesNormalSummon = true});
+                               return false;
+                           },
+                       .announcement = kActivatesThis,
+                   });
 }
 
 void AnswerWith662(const SummonPass& c, std::function<bool(int zone)> fits) {
@@ -213,8 +220,8 @@ void AnswerWith662(const SummonPass& c, std::function<bool(int zone)> fits) {
             .code = 662_fx,
             .fits = std::move(fits),
             .apply =
-                [answering](int k) {
-                    DrawCards(answering, MagicTrapAt(answering, k).Param2);
+                [answering](int, const MagicTrapSlot& stood) {
+                    DrawCards(answering, stood.Param2);
                     return false;
                 },
             .window =

@@ -63,7 +63,7 @@ void Answer254(SummonPass& c) {
                 },
             .cost = [](int k) { return Card(MagicTrapAt(kOpponent, k).CardNumber).Param1; },
             .apply =
-                [](int) {
+                [](int, const MagicTrapSlot&) {
                     const int n = CountMonsters(kPlayer) - CountMonsters(kOpponent);
                     for (int i = 0; i < n; ++i) {
                         // Zones blocked by 852 count without holding a monster: once no
@@ -112,7 +112,7 @@ void Answer214Own(SummonPass& c) {
     summoning::AnswerWithSetCards(kPlayer, {
                                                .code = 214_fx,
                                                .apply =
-                                                   [](int) {
+                                                   [](int, const MagicTrapSlot&) {
                                                        int sides = 0;
                                                        ResolveMassDestruction(sides, 0, kPlayer);
                                                        return false;
@@ -123,27 +123,29 @@ void Answer214Own(SummonPass& c) {
 
 void Answer109(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(kOpponent,
-                                  {
-                                      .code = 109_fx,
-                                      .fits =
-                                          [slot](int k) {
-                                              return MonsterAt(kPlayer, slot).CurrentAttack <=
-                                                     MagicTrapAt(kOpponent, k).Param1;
-                                          },
-                                      .apply =
-                                          [slot](int) {
-                                              // The computer's own window follows the player's.
-                                              CheckTrapResponse(kOpponent, kRespondToTrap, 0);
-                                              if (Duel().EffectNegated != 0) return false;
-                                              summoning::RemoveCopies(
-                                                  kPlayer, MonsterAt(kPlayer, slot).CardNumber,
-                                                  "A copy of the card is removed from your hand!",
-                                                  "A copy of the card is removed from your deck!");
-                                              return false;
-                                          },
-                                  });
+    // The new monster itself: the windows may take it away and bring another into its zone,
+    // whose copies are not the ones named.
+    const SummonPass summoned = c;
+    summoning::AnswerWithSetCards(
+        kOpponent,
+        {
+            .code = 109_fx,
+            .fits =
+                [summoned](int k) {
+                    return summoned.Holds() &&
+                           summoned.Monster().CurrentAttack <= MagicTrapAt(kOpponent, k).Param1;
+                },
+            .apply =
+                [summoned](int, const MagicTrapSlot&) {
+                    // The computer's own window follows the player's.
+                    CheckTrapResponse(kOpponent, kRespondToTrap, 0);
+                    if (Duel().EffectNegated != 0 || !summoned.Holds()) return false;
+                    summoning::RemoveCopies(kPlayer, summoned.Monster().CardNumber,
+                                            "A copy of the card is removed from your hand!",
+                                            "A copy of the card is removed from your deck!");
+                    return false;
+                },
+        });
 }
 
 int First376Card(const MagicTrapSlot& trap) {
@@ -164,13 +166,13 @@ void Answer376(SummonPass& c) {
                     return HasMonsterRoom(kOpponent) && First376Card(MagicTrapAt(kOpponent, k));
                 },
             .apply =
-                [](int k) {
+                [](int k, const MagicTrapSlot& stood) {
                     // The window may have emptied the hand of every fitting card: then
                     // the trap goes without a summon.
                     // The card chosen is held across the trap's going.
-                    const HeldCard chosen = HoldCard(
-                        {kOpponent, PileKind::Hand, First376Card(MagicTrapAt(kOpponent, k))});
-                    DestroyMagicTrap(kOpponent, k);
+                    const HeldCard chosen =
+                        HoldCard({kOpponent, PileKind::Hand, First376Card(stood)});
+                    if (k != 0) DestroyMagicTrap(kOpponent, k);
                     if (chosen.card == 0 || !HasMonsterRoom(kOpponent)) return true;
                     Announce(chosen.card, "Your opponent chooses this card!", "Selection");
                     PlaceFrom(kOpponent, chosen);
@@ -199,7 +201,8 @@ void Answer60(SummonPass& c) {
         Announce(own.CardNumber, kOppMonsterTriggered, "Triggered Effect");
         ShowCard(0);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-        if (Duel().EffectNegated != 0) continue;
+        // The new monster itself: the window may bring another into its zone.
+        if (Duel().EffectNegated != 0 || !c.Holds()) continue;
         Duel().ActingSide = kPlayer;
         DestroyMonster(kPlayer, c.slot);
         Duel().ActingSide = Duel().TurnSide;

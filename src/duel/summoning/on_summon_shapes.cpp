@@ -2,6 +2,7 @@
 #include "duel/summoning/on_summon_shapes.h"
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -35,13 +36,18 @@ void AnswerWithSetCards(int side, const SetCardAnswer& a) {
         }
         ShowCard(0);
         if (yes) {
+            // The answering card itself: its window may destroy it and bring a copy into its zone.
+            // Its effect reads the card as it stood, and acts on its zone only while it is there.
+            const HeldMagicTrap answer = HoldMagicTrap(side, k);
+            const MagicTrapSlot stood = mt;
             if (a.before) a.before(k);
             if (a.cost) PayLifeCost(side, a.cost(k));
             CheckTrapResponse(OtherSide(side), a.window ? a.window(k) : kRespondToTrap, 0);
             bool handled = false;
-            if (Duel().EffectNegated == 0 && a.apply) handled = a.apply(k);
+            if (Duel().EffectNegated == 0 && a.apply)
+                handled = a.apply(MagicTrapZoneNow(answer), stood);
             // The card leaves its zone once, whatever the answer did meanwhile.
-            if (!handled && MagicTrapAt(side, k).CardNumber == card) DestroyMagicTrap(side, k);
+            if (!handled && MagicTrapZoneNow(answer) != 0) DestroyMagicTrap(side, k);
         }
         if (!a.everyCard) return;
     }
@@ -175,9 +181,11 @@ void ReverseSummonTriggers(int first, int summoned) {
             Announce(ShownWithTrigger(first, side, summoned, m.CardNumber), MonsterTriggered(side),
                      "Triggered Effect");
             ShowCard(0);
+            // The 1215 monster itself: the window may bring another into its zone.
+            const HeldMonster source = HoldMonster(side, z);
             CheckTrapResponse(other, kRespondToMonster, kNoSummon);
             if (Duel().EffectNegated != 0) {
-                DestroyMonster(side, z);
+                if (source.Stands()) DestroyMonster(side, z);
             } else {
                 InflictDamage(other, damage, {.source = side});
             }

@@ -22,8 +22,11 @@ struct SetCardAnswer {
     std::function<bool(int zone)> fits{};
     std::function<int(int zone)> cost{};     // Life Points, none when empty
     std::function<void(int zone)> before{};  // before the cost, after the Yes
-    std::function<bool(int zone)> apply{};   // true: the zone was already dealt with
-    std::function<int(int zone)> window{};   // the window's kind, a Trap when empty
+    // The effect, unless negated: the card's zone while it still stands there (0 once the
+    // window took it away) and the card as it stood when activated; true: the card was already
+    // dealt with.
+    std::function<bool(int zoneNow, const MagicTrapSlot& stood)> apply{};
+    std::function<int(int zone)> window{};  // the window's kind, a Trap when empty
     std::string_view question = "Would you like to activate this card?";
     bool everyCard = false;
     bool setOnly = false;

@@ -2,6 +2,7 @@
 // Draw Phase.
 #include <string>
 
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -62,9 +63,11 @@ void PlayerDraws(int count) {
         const int card = d.OppMagicTraps[z].CardNumber;
         if (card == 0 || d.OppMagicTraps[z].EffectCode != 335_fx) continue;
         Announce(card, "Your opponent activates this card!", "Trap Activate");
+        // The card activated, not one the answers brought into its zone.
+        const HeldMagicTrap activated = HoldMagicTrap(kOpponent, z);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (d.EffectNegated == 0) count -= 1;
-        DestroyMagicTrap(kOpponent, z);
+        DestroyHeldMagicTrap(activated);
     }
     if (d.PlayerDeckCount < count) {
         PlayerLosesDuel();
@@ -121,9 +124,10 @@ void OpponentDraws(int count) {
         if (!AskYesNo(card, "You have a " + Card(card).Name +
                                 " placed.  Would you like to activate it now?"))
             break;
+        const HeldMagicTrap activated = HoldMagicTrap(kPlayer, z);
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (d.EffectNegated == 0) count -= 1;
-        DestroyMagicTrap(kPlayer, z);
+        DestroyHeldMagicTrap(activated);
     }
     if (d.OppDeckCount < count) {
         PlayerWinsDuel();
@@ -236,10 +240,12 @@ bool OfferDrawPhaseRepeat() {
         if (!CanActivateCard(kPlayer, cls, c) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount < mt.Param1) continue;
         if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
+        // The card activated, not one the discards and answers brought into its zone.
+        const HeldMagicTrap activated = HoldMagicTrap(kPlayer, c);
         turn_flow::DiscardThroughWindow(mt.Param1);
         CheckTrapResponse(kOpponent, cls, 0);
         const bool done = d.EffectNegated == 0;
-        DestroyMagicTrap(kPlayer, c);
+        DestroyHeldMagicTrap(activated);
         if (done) return true;
     }
     const int handAtStart = d.PlayerHandCount;

@@ -146,6 +146,8 @@ void PlayerRows(int side, int i) {
                                 "like to activate it now?"))
             return;
         Duel().EffectNegated = 0;
+        // The card activated, not one the answers brought into its zone.
+        const HeldMagicTrap activated = HoldMagicTrap(kPlayer, i);
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         const bool negated = Duel().EffectNegated != 0;
         if (code == 67_fx) {
@@ -157,11 +159,10 @@ void PlayerRows(int side, int i) {
                     Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
                 }
             }
-            DestroyMagicTrap(kPlayer, i);
+            DestroyHeldMagicTrap(activated);
         } else if (negated) {
-            DestroyMagicTrap(kPlayer, i);
-        } else {
-            MagicTrapAt(kPlayer, i).FaceDown = 0;
+            DestroyHeldMagicTrap(activated);
+        } else if (TurnHeldFaceUp(activated)) {
             RefreshBoard(Redraw::MagicTrapZones);
         }
         return;
@@ -194,6 +195,8 @@ void OppRows(int side, int i) {
                          std::to_string(static_cast<long long>(n) * gain) + " Life Points!",
                      "Life Gains");
             Duel().EffectNegated = 0;
+            // The card activated, not one the answers brought into its zone.
+            const HeldMagicTrap activated = HoldMagicTrap(kOpponent, i);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (Duel().EffectNegated == 0) {
                 for (int j = 0; j < n; ++j) {
@@ -201,17 +204,17 @@ void OppRows(int side, int i) {
                     Announce(0, GainsText(kOpponent, gain), "Life Gain");
                 }
             }
-            DestroyMagicTrap(kOpponent, i);
+            DestroyHeldMagicTrap(activated);
             return;
         }
         if (c.EffectCode == 327_fx || c.EffectCode == 820_fx) {
             Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
             Duel().EffectNegated = 0;
+            const HeldMagicTrap activated = HoldMagicTrap(kOpponent, i);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (Duel().EffectNegated != 0) {
-                DestroyMagicTrap(kOpponent, i);
-            } else {
-                MagicTrapAt(kOpponent, i).FaceDown = 0;
+                DestroyHeldMagicTrap(activated);
+            } else if (TurnHeldFaceUp(activated)) {
                 RefreshBoard(Redraw::MagicTrapZones);
             }
         }

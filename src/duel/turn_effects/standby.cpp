@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -216,12 +217,15 @@ void Step18(StandbyCall& c) {
             InflictDamage(c.other, amount, {.source = c.side});
         } else if (m.EffectCode == 1129_fx) {
             Announce(card, CardTriggered(c.side), "Gain Life");
+            // The monster itself, with the value it stood with: the window may take it away and
+            // bring another into its zone.
+            const HeldMonster source = HoldMonster(c.side, s);
+            const int each = m.Param1;
             CheckTrapResponse(c.other, kRespondToMonster, kNoSummon);
             if (Duel().EffectNegated) {
-                DestroyMonster(c.side, s);
+                if (source.Stands()) DestroyMonster(c.side, s);
             } else {
-                const long long amount =
-                    static_cast<long long>(CountMonsters(c.other)) * MonsterAt(c.side, s).Param1;
+                const long long amount = static_cast<long long>(CountMonsters(c.other)) * each;
                 InflictDamage(c.other, static_cast<int>(std::min(amount, 32767LL)),
                               {.source = c.side});
             }

@@ -115,11 +115,12 @@ void Step12(StandbyCall& c) {
         } else {
             Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
         }
+        // The card activated, not one the answers brought into its zone.
+        const HeldMagicTrap activated = HoldMagicTrap(c.side, s);
         CheckTrapResponse(c.other, kRespondToTrap, 0);
         if (d.EffectNegated) {
-            DestroyMagicTrap(c.side, s);
-        } else {
-            MagicTrapAt(c.side, s).FaceDown = 0;
+            DestroyHeldMagicTrap(activated);
+        } else if (TurnHeldFaceUp(activated)) {
             RefreshBoard(Redraw::MagicTrapZones);
         }
     }

@@ -241,11 +241,11 @@ void Step50(StandbyCall& c) {
                 Announce(MagicTrapAt(c.side, s).CardNumber, "Your opponent activates this card!",
                          "Card Activation");
             if (go) {
+                // The card activated, not one the answers brought into its zone.
+                const HeldMagicTrap activated = HoldMagicTrap(c.side, s);
                 CheckTrapResponse(c.other, kRespondToTrap, 0);
-                if (!d.EffectNegated) {
-                    MagicTrapAt(c.side, s).FaceDown = 0;
+                if (!d.EffectNegated && TurnHeldFaceUp(activated))
                     RefreshBoard(Redraw::MagicTrapZones);
-                }
             }
         }
         if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 365_fx)
@@ -404,10 +404,12 @@ void Step55(StandbyCall& c) {
                 continue;
             Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
             int n = MagicTrapAt(kOpponent, s).Param1;
+            // The card activated, not one the discards and answers brought into its zone.
+            const HeldMagicTrap activated = HoldMagicTrap(kOpponent, s);
             OppDiscardCards(n);
             CheckTrapResponse(kPlayer, cls, 0);
             if (!Duel().EffectNegated) c.answered = true;
-            DestroyMagicTrap(kOpponent, s);
+            DestroyHeldMagicTrap(activated);
         }
     } else {
         for (int s = 1; s <= 5 && !c.answered; ++s) {
@@ -418,10 +420,11 @@ void Step55(StandbyCall& c) {
                 IsEffectOnField(kOpponent, 769_fx, kZoneMonsters) || HandCount(kPlayer) < m.Param1)
                 continue;
             if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
+            const HeldMagicTrap activated = HoldMagicTrap(kPlayer, s);
             FormOf<DiscardForm>().ShowModal();
             CheckTrapResponse(kOpponent, cls, 0);
             if (!Duel().EffectNegated) c.answered = true;
-            DestroyMagicTrap(kPlayer, s);
+            DestroyHeldMagicTrap(activated);
         }
     }
     if (c.answered) StandbyEffects(c.side);

@@ -537,12 +537,11 @@ void DestroyChosenCard(ResolveCall& c) {
         DestroyMagicTrap(other, c.choice2);
     }
 }
-// The card chosen before the window, only while it stands: one that came into its zone stays.
+// The card chosen before the window, only while it stands: one that came into its zone (or a
+// Field card that came into play) stays.
 void DestroyMagicTrapOfTargetSide(ResolveCall& c) {
     if (!IsSide(c.targetSide)) return;
-    if (c.choice1 == kFieldCardSlot ? Duel().FieldCard.CardNo != 0
-                                    : MagicTrapZoneNow(c.chosenCard) != 0)
-        DestroyMagicTrap(c.targetSide, c.choice1);
+    if (MagicTrapZoneNow(c.chosenCard) != 0) DestroyMagicTrap(c.targetSide, c.choice1);
 }
 
 }  // namespace

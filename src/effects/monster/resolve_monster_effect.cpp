@@ -62,7 +62,8 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
                   .textParam2 = r.TextParam2};
     c.chosenCard = how.chosenCard;
     if (c.chosenCard.card == 0 && c.code == 1309_fx && IsSide(how.targetSide))
-        c.chosenCard = HoldMagicTrap(how.targetSide, how.choice1);
+        c.chosenCard = how.choice1 == kFieldCardSlot ? HoldFieldCard()
+                                                     : HoldMagicTrap(how.targetSide, how.choice1);
     if (ChoosesInCemetery(c.code))
         c.chosenInCemetery = HoldCard({side, PileKind::Cemetery, how.choice1});
     if (how.chosen.id != 0) {

@@ -603,7 +603,9 @@ void DestroyFaceUpMagic(CardPlayCall&) {
         if (target == 0) return false;
         const int card = OppHandCardAt(i);
         AnnounceDestroying(card, MagicTrapAt(kPlayer, target).CardNumber);
-        if (Unanswered(kClassMagic, 19_fx) && Occupied(MagicTrapAt(kPlayer, target)))
+        // The card named, not its zone: the answers may bring another card into it.
+        const HeldMagicTrap aimed = HoldMagicTrap(kPlayer, target);
+        if (Unanswered(kClassMagic, 19_fx) && MagicTrapZoneNow(aimed) != 0)
             DestroyMagicTrap(kPlayer, target);
         // The player's answer may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
@@ -672,10 +674,15 @@ void DestroyTrapOrMagic(CardPlayCall&) {
                                      : MagicTrapAt(kPlayer, target).CardNumber;
         const int card = OppHandCardAt(i);
         AnnounceDestroying(card, victim);
+        // The card named, not its zone nor its number: the answers may bring another card, or a
+        // copy of it, into the zone.
+        const HeldMonster aimedMonster = isMonster ? HoldMonster(kPlayer, target) : HeldMonster{};
+        const HeldMagicTrap aimedCard =
+            isMonster ? HeldMagicTrap{} : HoldMagicTrap(kPlayer, target);
         if (Unanswered(kClassMagic, 20_fx)) {
-            if (isMonster && MonsterAt(kPlayer, target).CardNumber == victim)
+            if (isMonster && aimedMonster.Stands())
                 DestroyMonster(kPlayer, target);
-            else if (!isMonster && MagicTrapAt(kPlayer, target).CardNumber == victim)
+            else if (!isMonster && MagicTrapZoneNow(aimedCard) != 0)
                 DestroyMagicTrap(kPlayer, target);
         }
         // The player's answer may have moved the hand under the played card.

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
@@ -128,6 +131,37 @@ TEST_F(TargetingAnswersTest, ThePlayersDiscardAnswerTakesOnlyACardOfTheClass) {
     EXPECT_EQ(boxes.front(),
               "This card has been targeted by a Trap card.  Would you like to activate its "
               "effect? | Confirmation");
+}
+
+// The player's 1148 monster is held across its discard window: when an answer there takes it
+// away and a copy of it comes into its zone, the copy has used nothing.
+TEST_F(TargetingAnswersTest, ThePlayersDiscardAnswerMarksOnlyItsOwnMonsterUsed) {
+    Fresh();
+    PutNewMonster(kPlayer, 1, 900, 1148_fx);
+    DefinePlain(930);
+    Define(931, "Trap A", kClassTrap, 0);
+    SetHand(kPlayer, {930, 931});
+    IdentifyCards();
+    d.ResponseEvent = kClassTrap;
+    int copyId = 0;
+    ui.OnModal("DiscardForm", [&](platform::Form& f) {
+        SendMonsterToCemetery(kPlayer, 1);
+        copyId = PutMonster(kPlayer, 1, 900).Id;
+        IdentifyCards();
+        auto& form = static_cast<DiscardForm&>(f);
+        ui.Click(form.Command3D2);
+        ui.Click(form.Command3D3);
+    });
+    ui.QueueAnswer(vbYes);
+    EXPECT_TRUE(TargetedResponses(1, 1));
+    ui.OnModal("DiscardForm", nullptr);
+    ASSERT_NE(copyId, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Id, copyId);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 0);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{900, 931}));
+    EXPECT_EQ(TakeBoxes(),
+              (Lines{"This card has been targeted by a Trap card.  Would you like to activate its "
+                     "effect? | Confirmation"}));
 }
 
 TEST_F(TargetingAnswersTest, TheDieMonstersAnnounceThenRoll) {

@@ -440,5 +440,34 @@ TEST_F(MonsterArmTest, A1289FieldCardThatCameIntoPlayInTheWindowIsNotDestroyed) 
     ui.SetBoxPolicy(nullptr);
 }
 
+// 1309's second stage destroys the Field card chosen before its window only while it is still
+// the one in play: a Field card that came into play in the window stands as it came.
+TEST_F(MonsterArmTest, A1309FieldCardThatCameIntoPlayInTheWindowIsNotDestroyed) {
+    constexpr int kChosenField = 961, kNewField = 962;
+    for (const int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(side == kPlayer ? "the player's 1309" : "the computer's 1309");
+        ClearBoard();
+        d.PendingEffect = {};
+        Monster(side, 1, 900, 1309_fx, {}, 500, 500);
+        Define(kChosenField, testing::CardDef{.cls = kClassMagic});
+        Define(kNewField, testing::CardDef{.cls = kClassMagic});
+        const int owner = OtherSide(side);
+        d.FieldCard.CardNo = kChosenField;
+        d.FieldCard.Owner = owner == kPlayer ? 1 : 0;
+        IdentifyCards();
+        // The resolution's own window is the only one: the swap comes at it.
+        gFieldSwap = {.seen = 1, .newcomer = kNewField};
+        SetResponseWindowListener(&SwapFieldCardAtSecondWindow);
+        ResolveMonsterEffect(side, 900,
+                             {.targetSide = owner, .sourceSlot = 1, .choice1 = kFieldCardSlot});
+        SetResponseWindowListener(nullptr);
+        ASSERT_NE(gFieldSwap.newcomerId, 0);
+        EXPECT_EQ(d.FieldCard.CardNo, kNewField);
+        EXPECT_EQ(d.FieldCard.Id, gFieldSwap.newcomerId);
+        EXPECT_EQ(Cards(CemeteryPile(owner)), std::vector<int>{kChosenField});
+        EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace vantor

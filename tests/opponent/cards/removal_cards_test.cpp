@@ -10,6 +10,7 @@
 #include "board/zones.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -441,6 +442,63 @@ TEST_F(RemovalCardsTest, MagicTrapRemovals) {
              EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
              EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, 715);
          }},
+    };
+    RunArmCases(cases, oppDestroyMagicTrapCards);
+}
+
+// The player's window after the announcement may take the card named away and bring a copy of
+// it into its zone: 19 and 20 destroy the card they named only, and the copy stands as it came.
+TEST_F(RemovalCardsTest, MagicTrapRemovalsDestroyOnlyTheCardTheyNamed) {
+    const auto copyMade = [](LateStepsTest&) { EXPECT_NE(testing::StopCopying().copyId, 0); };
+    const std::vector<Case> cases = {
+        {"19 and a copy of the face-up Magic card brought into its zone",
+         [](LateStepsTest& t) {
+             t.SetHand(kOpponent, {t.Magic(700, 19_fx)});
+             t.PutMagicTrap(kPlayer, 4, t.Magic(717, 9999_fx));
+             testing::CopySetCardInWindows(t, kPlayer, 4, 1);
+         },
+         {"Your opponent plays Card 700 and destroys your Card 717! | Magic Card"},
+         [copyMade](LateStepsTest& t) {
+             copyMade(t);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 717);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{717});
+         },
+         2,
+         {},
+         {},
+         {{717, 1}}},
+        {"20 and a copy of the trap monster brought into its zone",
+         [](LateStepsTest& t) {
+             t.SetHand(kOpponent, {t.Magic(700, 20_fx)});
+             t.Monster(kPlayer, 2, t.Define(716, {.cls = kClassTrap}));
+             testing::CopyInWindows(t, kPlayer, 2, 1);
+         },
+         {"Your opponent plays Card 700 and destroys your Card 716! | Magic Card"},
+         [copyMade](LateStepsTest& t) {
+             copyMade(t);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 716);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{716});
+         },
+         2,
+         {},
+         {},
+         {{716, 1}}},
+        {"20 and a copy of the Magic/Trap card brought into its zone",
+         [](LateStepsTest& t) {
+             t.SetHand(kOpponent, {t.Magic(700, 20_fx)});
+             t.PutMagicTrap(kPlayer, 3, t.Magic(715, 9999_fx), {.faceDown = 1});
+             testing::CopySetCardInWindows(t, kPlayer, 3, 1);
+         },
+         {"Your opponent plays Card 700 and destroys your Card 715! | Magic Card"},
+         [copyMade](LateStepsTest& t) {
+             copyMade(t);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, 715);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{715});
+         },
+         2,
+         {},
+         {},
+         {{715, 1}}},
     };
     RunArmCases(cases, oppDestroyMagicTrapCards);
 }

@@ -94,7 +94,8 @@ TEST_F(AnsweredSourceTest, ACopyInTheSourcesZoneIsNeitherDestroyedNorMarkedForIt
         if (c.negated && other == kPlayer) ui.QueueAnswer(vbYes);           // the player's 1089
         CopyInWindows(*this, c.side, kSourceZone, 1);
         if (c.code == 1215_fx) {
-            summoning::ReverseSummonTriggers(c.side, kMainType);
+            const int summoned = Define(603, {.mainType = kMainType});
+            summoning::ReverseSummonTriggers(c.side, summoned);
         } else if (c.code == 1129_fx) {
             StandbyEffects(c.side);
         } else {

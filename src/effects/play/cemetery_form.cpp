@@ -207,7 +207,7 @@ void ShowDiscardForm::Form_Load() {
     LightMarker = pair ? 5 : 0;
     DarkMarker = pair ? 6 : 0;
     // The viewer's own effect lives with the showing that started it; a pick shown over it
-    // gives it back its window afterwards (ShowCemeteryPicker).
+    // gives it back its window afterwards (Form_Returned).
     static_cast<CemeteryEffect&>(*this) = CemeteryEffect{};
     Position = d.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";

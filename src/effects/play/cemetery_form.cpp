@@ -33,10 +33,11 @@ int AskedSide() {
     return Duel().PickerSide == kOpponent ? kOpponent : kPlayer;
 }
 
-// The pile the window shows: the side it loaded on, whatever another road set since.
+// The pile the window shows: standing open modeless, the side it loaded on, whatever another
+// road set since; shown for a pick, the side that pick's road names.
 int ShownSide() {
     const ShowDiscardForm& form = FormOf<ShowDiscardForm>();
-    return form.Loaded() ? form.Side : AskedSide();
+    return form.Loaded() && !form.IsModal() ? form.Side : AskedSide();
 }
 
 PileRef ShownPile() {

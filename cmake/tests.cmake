@@ -81,6 +81,10 @@ if(TARGET test_cards)
     # The table tests read the range files' lists of missing rows.
     target_compile_definitions(test_cards PRIVATE VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+if(TARGET test_world)
+    # The old game's windows test compares its list with the windows the sources define.
+    target_compile_definitions(test_world PRIVATE VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
 if(TARGET test_duel)
     target_compile_definitions(test_duel PRIVATE
                                VANTOR_SELF_PLAY_EXE="$<TARGET_FILE:vantor_self_play>")

@@ -10,6 +10,7 @@
 #include "collection/load_form.h"
 #include "collection/picture_files.h"
 #include "platform/files.h"
+#include "platform/road_windows.h"
 #include "platform/ui.h"
 #include "state/game.h"
 #include "world/debug_duel.h"
@@ -308,6 +309,8 @@ void TitleForm::Timer1_Timer() {
 
 void TitleForm::NewGameButton_Click() {
     Game& g = game();
+    // A new game begins with no window of another game still open.
+    platform::UnloadEveryWindow(this);
     if (g.settings.DebugMode == 1) {
         SetDebugDuelDecks();
         FormOf<RPSForm>().Show();

@@ -336,8 +336,7 @@ void DeckForm::PictureBox_MouseDown(int button, int shift, int x, int y) {
     } else if (button == kRightButton) {
         DuelState& d = Duel();
         d.MenuSide = 0;
-        d.DisplayCard = Editor().CurrentIndex;
-        FormOf<DisplayForm>().Show();
+        ShowCardWindow(Editor().CurrentIndex);
         d.DisplayCard = 0;
     }
 }

@@ -81,9 +81,8 @@ void CodeForm::FindButton_Click() {
 void CodeForm::FoundNamePanel_Click() {
     Duel().MenuSide = 0;
     // A viewer still open from the last click reads its card again.
-    auto& viewer = FormOf<DisplayForm>();
-    viewer.Unload();
-    viewer.Show();
+    FormOf<DisplayForm>().Unload();
+    ShowCardWindow(Duel().DisplayCard);
 }
 
 void CodeForm::DoneButton_Click() {

@@ -22,6 +22,7 @@
 #include "effects/texts/display_form.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
+#include "platform/road_windows.h"
 #include "platform/ui.h"
 #include "state/game.h"
 #include "world/game_map_form.h"
@@ -252,27 +253,6 @@ bool SaveGame(int slot) {
     return true;
 }
 
-namespace {
-
-// Every window that shows or edits the running game's profile: one left open would write the
-// old game's decks, name or points into the loaded one.
-void CloseOldGameWindows() {
-    platform::Form* windows[] = {
-        &FormOf<frmRestricted>(),   &FormOf<DisplayForm>(),     &FormOf<DeckForm>(),
-        &FormOf<CodeForm>(),        &FormOf<frmDeckMake>(),     &FormOf<CreditsForm>(),
-        &FormOf<CardListingForm>(), &FormOf<DebugForm>(),       &FormOf<SaveForm>(),
-        &FormOf<RatingForm>(),      &FormOf<PackDisplayForm>(), &FormOf<BuyPackForm>(),
-        &FormOf<BuySingleForm>(),   &FormOf<BuySpecialForm>(),  &FormOf<SellSingleForm>(),
-        &FormOf<ShopForm>(),        &FormOf<PasswordForm>(),    &FormOf<StatusForm>(),
-        &FormOf<GameMapForm>(),
-    };
-    for (platform::Form* window : windows) {
-        if (window->Loaded()) window->Unload();
-    }
-}
-
-}  // namespace
-
 bool LoadGame(int slot) {
     const std::string name = SaveFileName(slot);
     auto refuse = [&](const std::string& why) {
@@ -295,9 +275,11 @@ bool LoadGame(int slot) {
     }
 
     Game& g = game();
-    g.profile = std::move(loaded->profile);
-    CloseOldGameWindows();
     LoadForm& window = FormOf<LoadForm>();
+    // Every window of the game left behind closes before the loaded one takes its place: one
+    // left open (a deck, a shop, the reward still offered) would act on the loaded game.
+    platform::UnloadEveryWindow(&window);
+    g.profile = std::move(loaded->profile);
     window.Hide();
     window.Unload();
     g.world.GameStartTime = platform::TimeOfDayText();

@@ -153,6 +153,10 @@ void UnloadWindowsUsedSince(uint64_t since, const Form* keep) {
     }
 }
 
+void UnloadEveryWindow(const Form* keep) {
+    UnloadWindowsUsedSince(0, keep);
+}
+
 void Form::Register(Control* control) {
     controls_.push_back(control);
 }
@@ -180,8 +184,14 @@ void Form::Load() {
 void Form::Show(ShowMode mode) {
     // Standing open modeless, the window was loaded for another road (a viewer, a window left
     // open): a road that shows it modally gets it loaded afresh for its own purpose, or not at
-    // all when it will not close.
-    if (mode == ShowMode::Modal && loaded_ && visible_ && !modal_ && !Unload()) return;
+    // all when it will not close. The window has it back when that showing ends.
+    const bool lent = mode == ShowMode::Modal && loaded_ && visible_ && !modal_;
+    if (lent) Form_Lent();
+    if (!lent || Unload()) ShowLoaded(mode);
+    if (lent) Form_Returned();
+}
+
+void Form::ShowLoaded(ShowMode mode) {
     Load();
     // Form_Load may unload the form again.
     if (!loaded_) return;

@@ -382,6 +382,9 @@ public:
     // Form_Unload, hides and forgets the controls' state (the form's own variables stay).
     // A modal Show of a form standing open modeless unloads it first, so that it loads for the
     // road that shows it; a form loaded but hidden keeps what its road set before showing it.
+    // The modeless showing is lent to that road: Form_Lent runs before the unload and
+    // Form_Returned once the modal showing has ended, so that a window running something of its
+    // own (an effect collecting cards) can take it up again.
     void Load();
     void Show(ShowMode mode = ShowMode::Modeless);
     void ShowModal() { Show(ShowMode::Modal); }
@@ -397,6 +400,8 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload(int& cancel) {}
+    virtual void Form_Lent() {}
+    virtual void Form_Returned() {}
     virtual void Form_KeyDown(int& keyCode, int shift) {}
     virtual void Form_Click() {}
 
@@ -408,6 +413,7 @@ public:
     uint64_t LoadGeneration() const { return loadGeneration_; }
 
 private:
+    void ShowLoaded(ShowMode mode);
     std::string name_;
     std::vector<Control*> controls_;
     bool loaded_ = false;

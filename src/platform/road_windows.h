@@ -11,4 +11,9 @@ namespace vantor::platform {
 // next showing. A window that refuses to unload is hidden.
 void UnloadWindowsUsedSince(uint64_t since, const Form* keep);
 
+// Unloads every window that is loaded, `keep` left alone, the last used first: the game left
+// behind (by a load, a new game, a quit to the title) takes all its windows with it, whatever
+// window it is, so that none acts on the game that follows. A window that refuses is hidden.
+void UnloadEveryWindow(const Form* keep);
+
 }  // namespace vantor::platform

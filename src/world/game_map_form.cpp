@@ -16,6 +16,7 @@
 #include "collection/status_form.h"
 #include "collection/veshka_format.h"
 #include "platform/files.h"
+#include "platform/road_windows.h"
 #include "platform/ui.h"
 #include "state/game.h"
 #include "world/area_form.h"
@@ -316,6 +317,8 @@ void GameMapForm::CreditsButton_Click() {
 
 void GameMapForm::Command3D2_Click() {
     if (!CloseStatusWindows()) return;
+    // The game is left: every window of it closes, the reward still offered among them.
+    platform::UnloadEveryWindow(this);
     Unload();
     FormOf<TitleForm>().Show();
 }

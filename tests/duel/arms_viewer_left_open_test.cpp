@@ -1,8 +1,12 @@
-// Every arm of the every-arm check's roads whose plain run picks in a Cemetery, Removed or Fusion
-// Deck window, played again with that window already standing open from the board as a viewer
-// (on either side's pile, as the board's pictures open it): the pick loads its window afresh for
-// itself, so the run ends as the plain run did. Each test prints its counts and fails on every
-// run that differs, naming the road, the arm and the viewer.
+// Every arm of the every-arm check's roads played again with a window already standing open
+// modeless, as a person leaves one open while going on with the board: a pile viewer (on either
+// side's pile, as the board's pictures open it) where the plain run picks in that window, and,
+// where the plain run met any modal window, the Cemetery viewer collecting for its own card's
+// effect, the card window opened by a right press, the duel statistics and the deck list. The
+// run ends as the plain run did: a pick loads its window afresh for itself, a window collecting
+// for its effect has it back still collecting, and a card window loaded for the road shows the
+// card that road asked for. Each test prints its counts and fails on every run that differs,
+// naming the road, the arm and the window left open.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,18 +16,67 @@
 #include <string>
 #include <vector>
 
+#include "board/predicates.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "board/windows/duel_side_forms.h"
 #include "duel/arms_check.h"
 #include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
 #include "state/game.h"
 
 namespace vantor::testing {
 namespace {
 
 struct ViewerOpening {
-    const char* window;  // the pick window's name, as the plain run met it
+    // The pick window's name, as the plain run met it; "" for any modal window.
+    const char* window;
     const char* name;
     void (*open)();
+    // What the window must be once the run has ended, when the duel goes on; "" when it is.
+    std::string (*after)() = nullptr;
 };
+
+// The cells of an effect the Cemetery viewer collects for, as its button sets them when the
+// card on show starts it: two removals of Sub-Type 4 monsters still to make. The card stands in
+// no pile of the run's board, so the run's own picks never complete it.
+constexpr CemeteryEffect kCollecting{-1, 2, 1656, 4};
+
+void OpenCollectingViewer() {
+    ShowCemeteryViewer(kPlayer);
+    ShowDiscardForm& f = FormOf<ShowDiscardForm>();
+    static_cast<CemeteryEffect&>(f) = kCollecting;
+    f.CloseButton.Caption = "Choose";
+}
+
+std::string StillCollecting() {
+    const ShowDiscardForm& f = FormOf<ShowDiscardForm>();
+    if (!f.Visible() || f.IsModal()) return "the window collecting for its effect was taken";
+    const CemeteryEffect& e = f;
+    if (e.CemeteryEffectActive != kCollecting.CemeteryEffectActive ||
+        e.CemeteryEffectRemaining != kCollecting.CemeteryEffectRemaining ||
+        e.CemeteryEffectCard != kCollecting.CemeteryEffectCard ||
+        e.CemeteryEffectSubType != kCollecting.CemeteryEffectSubType)
+        return "the effect collecting lost its cells";
+    if (!platform::HasWayOut(f) && f.CloseButton.Caption != "Choose")
+        return "the window collecting has no way on";
+    return "";
+}
+
+// The card window as a right press on the first own monster opens it (the press names the zone,
+// its menu's Display shows it), or on the hand card with none.
+void OpenCardWindow() {
+    DuelState& d = Duel();
+    for (int zone = 1; zone <= 5; ++zone) {
+        if (d.PlayerMonsters[zone].CardNumber == 0) continue;
+        d.MenuSlot = zone;
+        d.MenuSide = kPlayer;
+        FormOf<BattleForm>().mnuPlayerDisplay_Click();
+        return;
+    }
+    d.MenuSide = d.MenuSlot = 0;
+    ShowCard(d.PlayerHand[1]);
+}
 
 const ViewerOpening kViewers[] = {
     {"ShowDiscardForm", "the own Cemetery viewer", [] { ShowCemeteryViewer(kPlayer); }},
@@ -31,12 +84,19 @@ const ViewerOpening kViewers[] = {
     {"frmRemoved", "the own Removed viewer", [] { ShowRemovedViewer(kPlayer); }},
     {"frmRemoved", "the opponent's Removed viewer", [] { ShowRemovedViewer(kOpponent); }},
     {"frmFusionDeck", "the Fusion Deck viewer", [] { FormOf<frmFusionDeck>().Show(); }},
+    {"", "the Cemetery viewer collecting for its card's effect", &OpenCollectingViewer,
+     &StillCollecting},
+    {"", "the card window", &OpenCardWindow},
+    {"", "the duel statistics", [] { FormOf<DuelStatsForm>().Show(); }},
+    {"", "the deck list", [] { FormOf<DeckListForm>().Show(); }},
 };
 
 class ArmsViewerLeftOpenTest : public ArmsCheck {
 public:
     std::map<std::string, std::string> found;  // "road, side, code, viewer" -> what differs
     int runs = 0;
+    std::map<std::string, int> runsOver;  // runs by the window left open
+    int cardWindowLoads = 0;              // card windows loaded modally by a road, and read
 
     void SetUp() override {
         ArmsCheck::SetUp();
@@ -49,11 +109,14 @@ public:
             std::set<std::string> picked;
             for (const AnswersMet::Window& w : met.windows) picked.insert(w.name);
             for (const ViewerOpening& v : kViewers)
-                if (picked.count(v.window)) Play(e, plain, v);
+                if (v.window[0] == 0 ? !picked.empty() : picked.count(v.window) > 0)
+                    Play(e, plain, v);
         });
-        std::cout << entered << " arms entered, " << runs << " runs over a viewer left open, in "
+        std::cout << entered << " arms entered, " << runs << " runs over a window left open, in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
                   << " s\n";
+        for (const auto& [name, n] : runsOver) std::cout << "  " << n << " over " << name << "\n";
+        std::cout << "  " << cardWindowLoads << " card windows loaded by a road over one open\n";
         for (const auto& [key, why] : found) ADD_FAILURE() << key << ": " << why;
     }
 
@@ -62,10 +125,38 @@ public:
             v.open();
             Enter(x);
         };
+        // A card window a road loads over the one left open shows its card as the card table
+        // holds it (a road's zone view loads over none: the window left open is not redrawn).
+        std::string shownWrong;
+        ui.SetHideWatch([&](platform::Form& f) {
+            if (&f != &FormOf<DisplayForm>() || !f.IsModal()) return;
+            const DisplayForm& w = FormOf<DisplayForm>();
+            const int card = Duel().DisplayCard;
+            if (card < 1) return;
+            ++cardWindowLoads;
+            const CardRecord& r = Card(card);
+            std::string shown = w.DisplayCardTypePanel.Caption,
+                        asked = SubKindName(card, r.SubKind);
+            asked += " Card";
+            if (r.Class == kClassMonster && r.EffectCode != 60 && r.EffectCode != 596 &&
+                r.EffectCode != 1067) {
+                shown += ", " + w.DisplayLevelPanel.Caption + ", " + w.DisplayAttackPanel.Caption;
+                asked += ", Level:\r\n" + std::to_string(r.Level) + ", Attack:\r\n" +
+                         std::to_string(r.Attack);
+            }
+            if (shown != asked)
+                shownWrong = "the card window showed " + r.Name + " as " + shown + ", not " + asked;
+        });
         const Outcome out = Run(e, Mover::None, 0, false);
+        ui.SetHideWatch(nullptr);
         enterHook = nullptr;
         ++runs;
+        ++runsOver[v.name];
         std::string why = Differences(plain.board, out.board);
+        if (!shownWrong.empty()) why += (why.empty() ? "" : " | ") + shownWrong;
+        if (v.after && !DuelIsOver() && FormOf<BattleForm>().Loaded())
+            if (const std::string after = v.after(); !after.empty())
+                why += (why.empty() ? "" : " | ") + after;
         if (out.stopped != plain.stopped)
             why += (why.empty() ? "" : " | ") + std::string("stopped: ") + out.stopped;
         if (!why.empty())

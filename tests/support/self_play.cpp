@@ -1411,7 +1411,43 @@ struct SelfPlay::Impl {
 
     // The board's pile windows, which its pictures open to look at a pile.
     static std::vector<Form*> PileWindows() {
-        return {&FormOf<ShowDiscardForm>(), &FormOf<frmRemoved>(), &FormOf<frmFusionDeck>()};
+        return {&FormOf<ShowDiscardForm>(), &FormOf<frmRemoved>(), &FormOf<frmFusionDeck>(),
+                &FormOf<DisplayForm>()};
+    }
+
+    // A right press on a card of the board (a zone, the hand, the Field card, a pile picture).
+    const Action* CardWindowPress(const std::vector<Action>& actions) {
+        if (!Running()) return nullptr;
+        std::vector<const Action*> presses;
+        for (const Action& a : actions)
+            if (a.form == &BoardForm() && a.control && a.gesture == Gesture::RightDown)
+                presses.push_back(&a);
+        if (presses.empty()) return nullptr;
+        return presses[dice.Below(static_cast<int>(presses.size()))];
+    }
+
+    // The player's Cemetery viewer walked to a card its button starts an effect on, or, while
+    // that effect collects, to a card the effect takes; nothing when the viewer is not up to
+    // look at the player's pile in a Main Phase.
+    std::optional<Action> ViewerEffectStep() {
+        const DuelState& d = Duel();
+        if (!Running() || d.TurnSide != kPlayer ||
+            (d.Phase != Phase::Main1 && d.Phase != Phase::Main2))
+            return std::nullopt;
+        ShowDiscardForm& f = FormOf<ShowDiscardForm>();
+        if (!f.Visible() || f.IsModal() || !f.Viewing || f.Side != kPlayer) return std::nullopt;
+        const PileRef pile = CemeteryPile(kPlayer);
+        const auto fits = [&](int card) {
+            const CardRecord& r = Card(card);
+            if (f.CemeteryEffectActive != 0)
+                return r.Class == kClassMonster && r.SubType == f.CemeteryEffectSubType;
+            return r.EffectCode == 1146_fx || r.EffectCode == 1545_fx;
+        };
+        bool any = false;
+        for (int i = 1; i <= pile.Count() && !any; ++i) any = fits(pile[i]);
+        if (!any) return std::nullopt;
+        const bool onShow = f.Position >= 1 && f.Position <= pile.Count() && fits(pile[f.Position]);
+        return Action{&f, onShow ? &f.CloseButton : &f.Command3D3, Gesture::Click};
     }
 
     bool LeftOpen(const Form& f) const {
@@ -1790,8 +1826,14 @@ struct SelfPlay::Impl {
                 for (const Action& a : actions)
                     if (IsDoneButton(a)) return a;
         }
-        if (opt.viewerLean > 0 && dice.Chance(opt.viewerLean))
+        if (opt.viewerLean > 0 && dice.Chance(opt.viewerLean)) {
+            if (opt.cardWindowShare > 0 && dice.Chance(opt.cardWindowShare))
+                if (const Action* a = CardWindowPress(actions)) return *a;
             if (const Action* a = ViewerClick(actions)) return *a;
+        }
+        if (opt.viewerLean > 0 && opt.viewerEffectShare > 0)
+            if (const std::optional<Action> a = ViewerEffectStep())
+                if (dice.Chance(opt.viewerEffectShare)) return *a;
         if (dice.Chance(opt.attackLean)) {
             const std::vector<Action> attacks = AttackClicks(actions);
             if (!attacks.empty()) return attacks[dice.Below(static_cast<int>(attacks.size()))];

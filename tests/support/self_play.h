@@ -39,6 +39,15 @@ struct SelfPlayOptions {
     // same window must load it afresh for itself.
     double viewerLean = 0.02;
     double leaveViewerShare = 0.5;
+    // Of those steps, the share that right-press a card instead (a zone, the hand, the Field
+    // card, a pile picture): the card window it opens counts as a window to look at, left open
+    // at leaveViewerShare, and a road's own card window loads over it for itself.
+    double cardWindowShare = 0.3;
+    // With the player's Cemetery viewer up in a Main Phase, the share of steps that walk it to a
+    // card whose Cemetery effect its button starts (1146, 1545) and press the button there, then
+    // page to the cards the effect takes and press it on each. Both shares play only with
+    // viewerLean on: with it off they draw no dice.
+    double viewerEffectShare = 0.5;
     // Share of the duels whose reward window (or one carried in from an earlier duel) the person
     // leaves open when walking on: it stays, modeless, over the next duel of a series until its
     // Choose is clicked.

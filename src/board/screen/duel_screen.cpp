@@ -524,8 +524,7 @@ void EnableDuelButtons(int flag) {
 
 void ShowCard(int card) {
     if (card != 0) {
-        Duel().DisplayCard = card;
-        FormOf<DisplayForm>().Show();
+        ShowCardWindow(card);
     } else {
         FormOf<DisplayForm>().Unload();
     }

@@ -23,6 +23,7 @@
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
+#include "effects/texts/display_form.h"
 #include "platform/road_windows.h"
 #include "platform/ui.h"
 #include "state/game.h"
@@ -571,7 +572,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
     } else if (button == kRightButton) {
         d.MenuSide = 0;
         d.MenuSlot = -1;
-        ShowCard(d.FieldCard.CardNo);
+        ShowCardWindow(d.FieldCard.CardNo, {0, -1});
     }
 }
 
@@ -664,22 +665,27 @@ void BattleForm::mnuPlayerChangeMode_Click() {
     ChangePlayerMonsterMode(Duel().MenuSlot);
 }
 
+// The Display commands show the zone the right press named, live.
 void BattleForm::mnuPlayerDisplay_Click() {
-    ShowCard(Duel().PlayerMonsters[Duel().MenuSlot].CardNumber);
+    const auto& d = Duel();
+    ShowCardWindow(d.PlayerMonsters[d.MenuSlot].CardNumber, {d.MenuSide, d.MenuSlot});
 }
 
 void BattleForm::mnuOppDisplay_Click() {
-    const auto& m = Duel().OppMonsters[Duel().MenuSlot];
-    ShowCard(m.FaceDown != 0 ? -1 : m.CardNumber);
+    const auto& d = Duel();
+    const auto& m = d.OppMonsters[d.MenuSlot];
+    ShowCardWindow(m.FaceDown != 0 ? -1 : m.CardNumber, {d.MenuSide, d.MenuSlot});
 }
 
 void BattleForm::mnuPlayerMTDisplay_Click() {
-    ShowCard(Duel().PlayerMagicTraps[Duel().MenuSlot - 5].CardNumber);
+    const auto& d = Duel();
+    ShowCardWindow(d.PlayerMagicTraps[d.MenuSlot - 5].CardNumber, {d.MenuSide, d.MenuSlot});
 }
 
 void BattleForm::mnuOppMTDisplay_Click() {
-    const auto& z = Duel().OppMagicTraps[Duel().MenuSlot - 5];
-    ShowCard(z.FaceDown != 0 ? -1 : z.CardNumber);
+    const auto& d = Duel();
+    const auto& z = d.OppMagicTraps[d.MenuSlot - 5];
+    ShowCardWindow(z.FaceDown != 0 ? -1 : z.CardNumber, {d.MenuSide, d.MenuSlot});
 }
 
 }  // namespace vantor

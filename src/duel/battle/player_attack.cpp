@@ -22,6 +22,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/texts/display_form.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -194,8 +195,12 @@ void Step6(PlayerAttackCall& c) {
     if (c.revealed) battle::RunColumn(battle::RevealTable(), c, kOpponent);
     d.MenuSide = kOpponent;
     d.MenuSlot = c.targetSlot;
-    if (TargetPresent(c))
-        Announce(Target(c).CardNumber, "This is your opponent's Monster.", "Reverse");
+    if (TargetPresent(c)) {
+        // The defender as it stands in its zone.
+        ShowCardWindow(Target(c).CardNumber, {kOpponent, c.targetSlot});
+        Announce(0, "This is your opponent's Monster.", "Reverse");
+        ShowCard(0);
+    }
     d.MenuSide = 0;
     d.MenuSlot = 0;
     battle::RunRows(battle::AfterRevealTable(), c);

@@ -221,7 +221,7 @@ std::vector<OutsideCell> CellsOutsideDuelState() {
     window(cemetery,
            {{"ShowDiscardForm.Viewing", cemetery.Viewing, w},
             {"ShowDiscardForm.OpenToView", cemetery.OpenToView, w},
-            {"ShowDiscardForm.KeptPlay code", cemetery.KeptPlay.PendingEffect.ArmedCode, w},
+            {"ShowDiscardForm.Side", cemetery.Side, w},
             {"ShowDiscardForm.LightMarker", cemetery.LightMarker, w},
             {"ShowDiscardForm.DarkMarker", cemetery.DarkMarker, w},
             {"ShowDiscardForm.CemeteryEffectActive", cemetery.CemeteryEffectActive, w},

@@ -164,8 +164,8 @@ void Step42(StandbyCall& c) {
         PayLifeCost(kPlayer, cost);
         if (HandCount(kOpponent) < 1) continue;  // nothing to look at
         const int r = game().rng.RandomInt(HandCount(kOpponent));
-        d.DisplayCard = HandPile(kOpponent)[r];
-        FormOf<DisplayForm>().ShowModal();
+        // The hand card as the card table holds it, whatever the board's right press last named.
+        ShowCardWindow(HandPile(kOpponent)[r], {}, platform::ShowMode::Modal);
         d.DisplayCard = 0;
     }
 }

@@ -2,6 +2,7 @@
 // the picker for a pending code (arms in cemetery_pick_codes.cpp) and the marks of the
 // multi-pick codes.
 #include <string>
+#include <utility>
 
 #include "board/moves.h"
 #include "board/piles.h"
@@ -27,8 +28,16 @@ using play_effects::PickCall;
 
 namespace {
 
-int ShownSide() {
+// The side the opener named: the window's own side from its load on.
+int AskedSide() {
     return Duel().PickerSide == kOpponent ? kOpponent : kPlayer;
+}
+
+// The pile the window shows: standing open modeless, the side it loaded on, whatever another
+// road set since; shown for a pick, the side that pick's road names.
+int ShownSide() {
+    const ShowDiscardForm& form = FormOf<ShowDiscardForm>();
+    return form.Loaded() && !form.IsModal() ? form.Side : AskedSide();
 }
 
 PileRef ShownPile() {
@@ -37,7 +46,7 @@ PileRef ShownPile() {
 
 int CardOnShow() {
     const PileRef pile = ShownPile();
-    return play_effects::CardAtPosition(&pile[0], pile.Count(), Duel().PickerPosition);
+    return play_effects::CardAtPosition(&pile[0], pile.Count(), FormOf<ShowDiscardForm>().Position);
 }
 
 bool InMainPhase() {
@@ -52,16 +61,6 @@ bool IsMarkCode(int code) {
 
 bool IsTypePairCode(int code) {
     return code == 482_fx || code == 483_fx || code == 622_fx;
-}
-
-// The viewer's own effect, which armed `own` over whatever waited, is over: the play the viewer
-// found under way gets its code back while it is still that play. A play that ended meanwhile
-// stays ended, and a code armed since stays as it is.
-void EndViewerEffect(const ShowDiscardForm& form, int own) {
-    DuelState& d = Duel();
-    if (d.PendingEffect.ArmedCode != own) return;
-    d.PendingEffect.ArmedCode =
-        SamePlayUnderWay(form.KeptPlay) ? form.KeptPlay.PendingEffect.ArmedCode : 0;
 }
 
 // The revive arm of the pending code: its extra test, then its summon.
@@ -203,17 +202,15 @@ void ShowDiscardForm::Form_Load() {
     // window's to pick for.
     Viewing = OpenToView || (d.PickerMode != kPickerRevive && d.PendingEffect.ArmedCode == 0);
     OpenToView = false;
-    KeptPlay = Viewing ? static_cast<const PlayCells&>(d) : PlayCells{};
+    Side = AskedSide();
     const int code = Viewing ? 0 : d.PendingEffect.ArmedCode;
     const bool pair = IsTypePairCode(code);
     LightMarker = pair ? 5 : 0;
     DarkMarker = pair ? 6 : 0;
-    // The viewer's own effect lives and ends with the showing that started it.
-    CemeteryEffectActive = 0;
-    CemeteryEffectRemaining = 0;
-    CemeteryEffectCard = 0;
-    CemeteryEffectSubType = 0;
-    d.PickerPosition = 1;
+    // The viewer's own effect lives with the showing that started it; a pick shown over it
+    // gives it back its window afterwards (Form_Returned).
+    static_cast<CemeteryEffect&>(*this) = CemeteryEffect{};
+    Position = d.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     if (d.PickerMode == kPickerRevive) CloseButton.Caption = "Choose";
     FillCemeteryList();
@@ -223,16 +220,31 @@ void ShowDiscardForm::Form_Load() {
 }
 
 void ShowDiscardForm::FillCemeteryList() {
-    DuelState& d = Duel();
     const PileRef pile = ShownPile();
     DiscardListBox.Clear();
     for (int i = 1; i <= pile.Count(); ++i) DiscardListBox.AddItem(Card(pile[i]).Name);
-    int& position = d.PickerPosition;
+    int& position = Position;
     if (position > pile.Count()) position = std::max(1, pile.Count());
+    CurrentViewPanel.Caption = std::to_string(position);
     EnableReviveChoice();
     Caption = SideText(ShownSide(), "Your Cemetery", "Your Opponent's Cemetery");
     DiscCount.Caption = std::to_string(pile.Count());
     ShowCemeteryCard();
+    // Collecting for its own effect, the window can be left once the effect cannot complete.
+    if (CemeteryEffectActive != 0) cmdWayOut.Visible = !EffectCanComplete();
+}
+
+bool ShowDiscardForm::EffectCanComplete() const {
+    if (CemeteryEffectActive == 0) return false;
+    const PileRef pile = CemeteryPile(kPlayer);
+    int legal = 0;
+    bool card = false;
+    for (int i = 1; i <= pile.Count(); ++i) {
+        const CardRecord& r = Card(pile[i]);
+        if (r.Class == kClassMonster && r.SubType == CemeteryEffectSubType) ++legal;
+        if (pile[i] == CemeteryEffectCard) card = true;
+    }
+    return card && legal >= CemeteryEffectRemaining;
 }
 
 void ShowDiscardForm::ShowCemeteryCard() {
@@ -247,7 +259,7 @@ void ShowDiscardForm::EnableReviveChoice() {
 }
 
 void ShowDiscardForm::Command3D2_Click() {
-    int& position = Duel().PickerPosition;
+    int& position = Position;
     position = play_effects::PageBack(position, ShownPile().Count());
     CurrentViewPanel.Caption = std::to_string(position);
     EnableReviveChoice();
@@ -255,7 +267,7 @@ void ShowDiscardForm::Command3D2_Click() {
 }
 
 void ShowDiscardForm::Command3D3_Click() {
-    int& position = Duel().PickerPosition;
+    int& position = Position;
     position = play_effects::PageOn(position, ShownPile().Count());
     CurrentViewPanel.Caption = std::to_string(position);
     EnableReviveChoice();
@@ -264,8 +276,8 @@ void ShowDiscardForm::Command3D3_Click() {
 
 void ShowDiscardForm::DiscardListBox_Click() {
     if (DiscardListBox.ListIndex < 0) return;
-    Duel().PickerPosition = DiscardListBox.ListIndex + 1;
-    CurrentViewPanel.Caption = std::to_string(Duel().PickerPosition);
+    Position = DiscardListBox.ListIndex + 1;
+    CurrentViewPanel.Caption = std::to_string(Position);
     EnableReviveChoice();
     ShowCemeteryCard();
 }
@@ -279,8 +291,10 @@ void ShowDiscardForm::DiscardPicBox_MouseDown(int button) {
     }
     if (button != platform::kLeftButton || !IsMarkCode(code)) return;
     auto& s = d.Summoning;
+    // The window's own position is the one its button and marks act on.
+    d.PickerPosition = Position;
     if (s.SelectionRemaining > 0) {
-        const int position = d.PickerPosition;
+        const int position = Position;
         if (AlreadyMarked(position)) {
             Announce(0, "That card has already been selected.", "Can't");
         } else if (code == 267_fx && game().effects.PickResult1 > 0) {
@@ -309,8 +323,16 @@ bool ShowDiscardForm::IsMonsterCardOnShow() const {
 
 void ShowDiscardForm::CloseButton_Click() {
     DuelState& d = Duel();
+    // The card on show is the one the button acts on, whatever another window paged meanwhile.
+    d.PickerPosition = Position;
     d.Play.CemeteryPickFlag = -1;
-    if (Viewing) {
+    if (CemeteryEffectActive != 0) {
+        // The window's own effect, held in its own cells: no command given meanwhile (a page of
+        // the hand, Cancel Effect, the next phase) takes it from the window.
+        PickCall call{1146_fx, ShownSide(), d.PickerPosition, CardOnShow()};
+        play_effects::RunPickArm(play_effects::CemeteryPickTable(), call,
+                                 &play_effects::UseCemeteryDefault);
+    } else if (Viewing) {
         UseCemeteryEffect();
     } else if (d.PickerMode == kPickerRevive) {
         Revive();
@@ -323,7 +345,7 @@ void ShowDiscardForm::CloseButton_Click() {
 }
 
 void ShowDiscardForm::cmdWayOut_Click() {
-    Duel().PickerMode = kPickerPlain;
+    if (CemeteryEffectActive == 0) Duel().PickerMode = kPickerPlain;
     Unload();
 }
 
@@ -366,7 +388,7 @@ void ShowDiscardForm::UseCemeteryEffect() {
         Unload();
     };
     if (CemeteryEffectActive != 0) return;
-    if (d.PickerSide != 1) {
+    if (ShownSide() != kPlayer) {
         close();
         return;
     }
@@ -400,9 +422,9 @@ void ShowDiscardForm::StartEffect1146() {
         Announce(0, "You don't have enough legal cards in your Cemetery.", "Can't");
         return;
     }
+    // The effect's cells are the window's own, not the armed code, which the play on the board
+    // owns (a click on an own monster would take 1146 for the Equipment card's attachment).
     CemeteryEffectActive = -1;
-    Viewing = false;  // the viewer now picks for its own card's effect
-    d.PendingEffect.ArmedCode = 1146_fx;
     CemeteryEffectRemaining = r.Param3;
     CemeteryEffectSubType = r.Param4;
     CemeteryEffectCard = card;
@@ -416,8 +438,7 @@ void ShowDiscardForm::UseEffect1545() {
     if (!InMainPhase() ||
         !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation"))
         return;
-    MoveCard(card, {kPlayer, PileKind::Cemetery, Duel().PickerPosition},
-             {kPlayer, Landing::Removed});
+    MoveCard(card, {kPlayer, PileKind::Cemetery, Position}, {kPlayer, Landing::Removed});
     const int index = FindInDeck(kPlayer, Card(card).Param1);
     if (index == 0) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
@@ -442,8 +463,6 @@ void TakeCemeteryEffectCard(int card, int position) {
         MoveCard(pile[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
         break;
     }
-    // An effect that was waiting for its pick when the viewer opened gets its code back.
-    EndViewerEffect(form, 1146_fx);
     ShowHandList();
     form.Unload();
 }
@@ -459,27 +478,59 @@ bool CemeteryMarkPossible() {
 
 bool CemeteryFormHasChoice() {
     DuelState& d = Duel();
-    const PileRef pile = ShownPile();
+    const PileRef pile = CemeteryPile(AskedSide());
     const int code = d.PendingEffect.ArmedCode;
     if (d.PickerMode == kPickerRevive) {
         for (int i = 1; i <= pile.Count(); ++i) {
-            PickCall call{code, ShownSide(), i, pile[i], true, false};
+            PickCall call{code, AskedSide(), i, pile[i], true, false};
             if (Revivable(call, true)) return true;
         }
         return false;
     }
     if (code == 0) return true;
-    return play_effects::AnyPasses(play_effects::CemeteryPickTable(), code, ShownSide(), &pile[0],
+    return play_effects::AnyPasses(play_effects::CemeteryPickTable(), code, AskedSide(), &pile[0],
                                    pile.Count(), &play_effects::UseCemeteryDefault);
 }
 
 void ShowCemeteryPicker() {
-    // A viewer left open, looking or collecting for its own effect, loads afresh for the pick.
+    // A viewer left open loads afresh for the pick (and has its own effect back afterwards).
     FormOf<ShowDiscardForm>().ShowModal();
+}
+
+// A pick shown over the window takes it for itself: the effect collecting in it keeps its cells
+// and its paid removals, and takes the window up again when the pick is over.
+void ShowDiscardForm::Form_Lent() {
+    lent_ = *this;
+}
+
+void ShowDiscardForm::Form_Returned() {
+    const CemeteryEffect effect = std::exchange(lent_, CemeteryEffect{});
+    if (effect.CemeteryEffectActive == 0) return;
+    // The cells the pick left (its side, position and marks) stay for the road that showed it.
+    DuelState& d = Duel();
+    const int side = d.PickerSide, position = d.PickerPosition;  // the pick's, as it left them
+    const auto marks = d.Summoning.SelectionList;
+    if (Loaded()) Unload();
+    d.PickerSide = kPlayer;
+    OpenToView = true;
+    Show();
+    d.PickerSide = side;
+    d.PickerPosition = position;
+    d.Summoning.SelectionList = marks;
+    if (!Loaded()) return;
+    static_cast<CemeteryEffect&>(*this) = effect;
+    CloseButton.Caption = "Choose";
+    Position = 1;
+    FillCemeteryList();
 }
 
 void ShowCemeteryViewer(int side) {
     ShowDiscardForm& form = FormOf<ShowDiscardForm>();
+    // A window collecting for its own effect is brought forward, never taken over.
+    if (form.Loaded() && form.CemeteryEffectActive != 0) {
+        form.Show();
+        return;
+    }
     if (form.Loaded() && !form.Viewing) return;
     form.Unload();
     Duel().PickerSide = side;

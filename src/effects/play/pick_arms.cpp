@@ -57,8 +57,7 @@ int CardAtPosition(const int* cards, int count, int position) {
 void OpenCardViewer(int card) {
     DuelState& d = Duel();
     d.MenuSide = 0;
-    d.DisplayCard = card;
-    FormOf<DisplayForm>().Show();
+    ShowCardWindow(card);
     d.DisplayCard = 0;
 }
 

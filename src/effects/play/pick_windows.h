@@ -56,9 +56,18 @@ void ShowRemovedPicker();
 void ShowCemeteryViewer(int side);
 void ShowRemovedViewer(int side);
 
+// The Cemetery effect a viewer runs for the card on show (1146): removals still to make from the
+// player's Cemetery, then the card to the hand.
+struct CemeteryEffect {
+    int CemeteryEffectActive = 0;  // -1 while collecting
+    int CemeteryEffectRemaining = 0;
+    int CemeteryEffectCard = 0;
+    int CemeteryEffectSubType = 0;
+};
+
 // A Cemetery ("Your Cemetery" / "Your Opponent's Cemetery", by PickerSide): viewer, revive
 // picker (kPickerRevive), picker for a pending code, and marks for the multi-pick codes.
-class ShowDiscardForm : public platform::Form {
+class ShowDiscardForm : public platform::Form, public CemeteryEffect {
 public:
     ShowDiscardForm();
     platform::Label NamePanel{this, "NamePanel"};
@@ -89,17 +98,18 @@ public:
     // Opened to look at a pile: by ShowCemeteryViewer, or with no code armed and no revive asked.
     bool Viewing = false;
     bool OpenToView = false;  // the next load is a viewer's
-    // The play under way when the viewer opened, its armed code among its cells: the viewer's own
-    // effect arms a code of its own, and puts this one back only while that play is under way.
-    PlayCells KeptPlay;
+    int Side = kPlayer;       // the pile it loaded on (PickerSide then)
+    int Position = 1;         // the card on show; PickerPosition as its button acts
     int LightMarker = 0;
     int DarkMarker = 0;
-    int CemeteryEffectActive = 0;
-    int CemeteryEffectRemaining = 0;
-    int CemeteryEffectCard = 0;
-    int CemeteryEffectSubType = 0;
+    // Whether the effect collecting can still complete: its card in the Cemetery and enough
+    // monsters of its Sub-Type left to remove.
+    bool EffectCanComplete() const;
+    void Form_Lent() override;
+    void Form_Returned() override;
 
 private:
+    CemeteryEffect lent_;  // the effect of a showing lent to a pick
     void ShowCemeteryCard();
     void EnableReviveChoice();
     void Revive();

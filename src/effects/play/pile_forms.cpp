@@ -113,7 +113,6 @@ void frmFusionDeck::ShowFusionCard() {
 void frmFusionDeck::picFusionCard_MouseDown() {
     const int card = FusionCardAt(FusionPosition);
     if ((!Viewing && Duel().PendingEffect.ArmedCode != 0) || card == 0) return;
-    Duel().DisplayCard = card;
     ShowCard(card);
 }
 

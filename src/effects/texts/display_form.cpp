@@ -2,6 +2,7 @@
 #include "effects/texts/display_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/board_access.h"
 #include "board/predicates.h"
@@ -176,6 +177,8 @@ void DisplayForm::Design() {
 
 void DisplayForm::Form_Load() {
     const DuelState& d = Duel();
+    // What this showing asked for, and nothing a showing before it asked.
+    const CardView view = std::exchange(asked_, CardView{});
     // A number outside the card table shows nothing, as card 0 does.
     const int card = d.DisplayCard <= kCardCount ? d.DisplayCard : 0;
     std::string& description = game().effects.DescriptionText;
@@ -187,7 +190,7 @@ void DisplayForm::Form_Load() {
     if (card > 0) {
         const CardRecord& r = Card(card);
         DisplayNamePanel.ForeColor = RarityColour(r.Rarity);
-        v = Gather(card, d.MenuSide, d.MenuSlot);
+        v = Gather(card, view.side, view.slot);
         Caption = r.Name;
         DisplayNamePanel.Caption = r.Name;
         DisplayCardTypePanel.Caption = SubKindName(card, v.SubKind);
@@ -229,13 +232,13 @@ void DisplayForm::Form_Load() {
         t.insert(0, prefix_);
         t += kCrLf;
     }
-    if (v.EffectCode == 552 && v.Param1 > 0 && IsSide(d.MenuSide)) {
+    if (v.EffectCode == 552 && v.Param1 > 0 && IsSide(view.side)) {
         // The zone the Token copies, on the other side of the Token's own.
-        const int copiedSide = OtherSide(d.MenuSide);
+        const int copiedSide = OtherSide(view.side);
         const std::string name =
             v.Param1 <= 5 ? CardName(MonsterAt(copiedSide, v.Param1).CardNumber) : "";
-        t += d.MenuSide == kPlayer ? " This Monster is a clone of your opponent's ["
-                                   : " This Monster is a clone of your [";
+        t += view.side == kPlayer ? " This Monster is a clone of your opponent's ["
+                                  : " This Monster is a clone of your [";
         t += name + "] in Slot " + std::to_string(v.Param1) + ".  If that Monster is " +
              "destroyed and goes to a Cemetery, this Token is destroyed.";
     }
@@ -252,6 +255,15 @@ void DisplayForm::Form_Load() {
         t += " Magic Counter(s) on this card. }";
     }
     lblOrigin.Caption = OriginText(r.Origin);
+}
+
+void ShowCardWindow(int card, CardView view, platform::ShowMode mode) {
+    DisplayForm& form = FormOf<DisplayForm>();
+    // A modal showing is its road's own: a window left open loads afresh for it.
+    if (mode == platform::ShowMode::Modal) form.Unload();
+    Duel().DisplayCard = card;
+    if (!form.Loaded()) form.asked_ = view;
+    form.Show(mode);
 }
 
 void DisplayForm::Form_Unload(int& cancel) {

@@ -1,6 +1,7 @@
 // Pick roads shown while their window stands open from the board as a viewer, looking at a pile
-// or collecting for its own card's effect: each pick loads its window afresh for itself, and the
-// card it takes comes as it comes with no viewer open.
+// or collecting for its own card's effect: each pick loads its window afresh for itself, the
+// card it takes comes as it comes with no viewer open, and a viewer collecting for its effect
+// has its window back afterwards, still collecting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,12 +90,10 @@ public:
                 ShowDiscardForm& viewer = FormOf<ShowDiscardForm>();
                 const PileRef pile = CemeteryPile(kPlayer);
                 for (int i = 1; i <= pile.Count(); ++i)
-                    if (pile[i] == kRite) d.PickerPosition = i;
+                    if (pile[i] == kRite) ui.ChooseItem(viewer.DiscardListBox, i - 1);
                 Yes();
                 ui.Click(viewer.CloseButton);
                 ASSERT_EQ(viewer.CemeteryEffectActive, -1) << "the viewer collects for 1146";
-                // Paging the hand afterwards clears the armed code; the window stays open.
-                d.PendingEffect.ArmedCode = 0;
                 break;
             }
             case Viewer::OppCemetery:
@@ -119,6 +118,15 @@ public:
             Note();
             c.road(*this);
             c.check(*this);
+            // The viewer collecting for its own effect has its window back, still collecting.
+            ShowDiscardForm& cemetery = FormOf<ShowDiscardForm>();
+            if (v == Viewer::OwnCemeteryCollecting) {
+                EXPECT_TRUE(cemetery.Visible() && !cemetery.IsModal())
+                    << "the effect lost its window";
+                EXPECT_EQ(cemetery.CemeteryEffectActive, -1);
+                EXPECT_EQ(cemetery.CemeteryEffectCard, kRite);
+                cemetery.Unload();
+            }
             for (platform::Form* f :
                  std::vector<platform::Form*>{&FormOf<frmFusionDeck>(), &FormOf<ShowDiscardForm>(),
                                               &FormOf<frmRemoved>(), &FormOf<frmHand>()}) {

@@ -122,14 +122,12 @@ public:
         g.cards[kPlain].RulesName = kDrake;
     }
 
-    // Opens the window on a fresh board, as the callers do: they set the inputs and show it.
+    // Opens the window on a fresh board, as the callers do: they show it for the card and the
+    // record they ask for.
     View Open(int card, int menuSide = 0, int menuSlot = 0) {
         FormOf<DisplayForm>().Unload();
-        Duel().DisplayCard = card;
-        Duel().MenuSide = menuSide;
-        Duel().MenuSlot = menuSlot;
+        ShowCardWindow(card, {menuSide, menuSlot});
         DisplayForm& w = FormOf<DisplayForm>();
-        w.Show();
         return {w.Caption,
                 w.DisplayNamePanel.Caption,
                 w.DisplayNamePanel.ForeColor,

@@ -2,11 +2,13 @@
 // monster of the defender's by each redirection the defender has: the Set 234 (217) of either
 // side, the player's Set 473 (137), a face-up 1529 (1068) in defence position of either side.
 // Each run is held to the monster that fights:
-// - the battle's record of the defender's fighter names the monster the attack was drawn onto;
+// - the battle's record of the defender's fighter names the monster the attack was drawn onto
+//   (its zone and its identity);
 // - the monster first attacked, which never fought, ends as it stood when the attack left it,
 //   or as the same road declared straight at the drawing monster leaves it (a bystander);
-// - where nothing acted before the redirection, the run ends as that straight road ends: the
-//   same board, the same Life Points.
+// - where nothing touched the first target before the redirection, the monster the attack was
+//   drawn onto ends as that straight road leaves it: what the battle does to its fighter after
+//   the redirection lands on it.
 // Each test prints how many arms it moved at (the redirection taken), by redirection.
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
@@ -137,21 +140,26 @@ public:
             OpponentMonsterAttack(attacker, target, 0);
     }
 
-    // The run's lines without the redirecting card's own (its zone, its pile).
-    std::vector<std::string> Board(const Outcome& o) const {
-        std::vector<std::string> lines;
-        const std::string card = Named(how.by == By::Mirror ? kMirror : kEdict);
-        for (std::string line : o.board) {
-            if (how.by != By::Wyvern) {
-                const size_t at = line.find(card);
-                if (at != std::string::npos) line.erase(at, card.size());
-            }
-            lines.push_back(line);
-        }
-        return lines;
-    }
     static const MonsterSlot& AtEnd(const Outcome& o, int side, int zone) {
         return (side == kPlayer ? o.atEnd.PlayerMonsters : o.atEnd.OppMonsters)[zone];
+    }
+
+    // Whether something before the redirection read the first target: the boxes shown before the
+    // redirecting card's own differ from those the straight attack shows (an answer to the
+    // declaration that names the target, a draw it sets off).
+    bool ActedBeforeRedirection(const Outcome& moved, const Outcome& plain, int box) const {
+        const std::string name =
+            how.by == By::Wyvern ? "" : CardName(how.by == By::Mirror ? kMirror : kEdict);
+        int until = box;
+        for (int i = 0; i < box; ++i)
+            if (!name.empty() && moved.boxTexts[i].find(name) != std::string::npos) {
+                until = i;
+                break;
+            }
+        if (static_cast<int>(plain.boxTexts.size()) < until) return true;
+        for (int i = 0; i < until; ++i)
+            if (moved.boxTexts[i] != plain.boxTexts[i]) return true;
+        return false;
     }
 
     void Check(Road road) {
@@ -165,6 +173,8 @@ public:
             // The entering runs are the redirected ones: the hook lays the redirection.
             ForEachEntered({road}, 0, [&](const Entry& e, const Outcome& moved) {
                 if (e.board && e.board->enter) return;  // a road of its own declares elsewhere
+                // A redirection of its own draws the attack on again: each is run here already.
+                if (e.code == 217_fx || e.code == 137_fx || e.code == 1068_fx) return;
                 if (!laid) return;
                 ++ran[r.name];
                 int box = -1;
@@ -172,12 +182,18 @@ public:
                     if (RedirectBox(moved.boxTexts[i], r.by, r.defender)) box = static_cast<int>(i);
                 const HeldMonster fighter = r.defender == kPlayer ? moved.atEnd.Battle.PlayerFighter
                                                                   : moved.atEnd.Battle.OppFighter;
-                // The redirection taken: the attack went on to the drawing monster.
-                if (box < 0 || fighter.slot == first) {
+                // The redirection taken: the attack went on to the drawing monster, the battle's
+                // record naming that monster itself.
+                int drawnId = 0;
+                if (box >= 0)
+                    for (const Standing& s : moved.standingAtBox[box])
+                        if (s.side == r.defender && s.zone == drawn) drawnId = s.as.Id;
+                if (box < 0 || fighter.slot != drawn || fighter.id != drawnId) {
                     if (box >= 0)
                         findings.push_back(std::string(r.name) + ", " + RoadName(road) + ": " +
                                            SideName(e.side) + " " + std::to_string(e.code) +
-                                           ": the battle's fighter stayed the first target");
+                                           ": the battle's fighter is not the monster the attack "
+                                           "was drawn onto");
                     return;
                 }
                 ++movedAt[r.name];
@@ -213,17 +229,17 @@ public:
                     why = "the first target, which never fought, went from [" + atRedirect +
                           "] to [" + firstEnd + "]; the straight attack leaves it [" + firstPlain +
                           "]";
-                if (why.empty() && atRedirect == atStart) {
-                    const std::string diff = Differences(Board(moved), Board(plain));
-                    if (!diff.empty()) why = "ends otherwise than the straight attack: " + diff;
-                    if (moved.atEnd.PlayerLP != plain.atEnd.PlayerLP ||
-                        moved.atEnd.OppLP != plain.atEnd.OppLP)
-                        why += (why.empty() ? "" : "; ") + std::string("Life Points ") +
-                               std::to_string(moved.atEnd.PlayerLP) + "/" +
-                               std::to_string(moved.atEnd.OppLP) + " against " +
-                               std::to_string(plain.atEnd.PlayerLP) + "/" +
-                               std::to_string(plain.atEnd.OppLP);
-                }
+                // The monster the attack was drawn onto fought, as it fights the straight attack.
+                const MonsterSlot& endDrawn = AtEnd(moved, r.defender, drawn);
+                const MonsterSlot& plainDrawn = AtEnd(plain, r.defender, drawn);
+                const std::string drawnEnd =
+                    endDrawn.CardNumber > 0 ? bare(Fields(endDrawn)) : std::string("gone");
+                const std::string drawnPlain =
+                    plainDrawn.CardNumber > 0 ? bare(Fields(plainDrawn)) : std::string("gone");
+                if (why.empty() && atRedirect == atStart && drawnEnd != drawnPlain &&
+                    !ActedBeforeRedirection(moved, plain, box))
+                    why = "the monster the attack was drawn onto ends [" + drawnEnd +
+                          "]; the straight attack leaves it [" + drawnPlain + "]";
                 if (!why.empty())
                     findings.push_back(std::string(r.name) + ", " + RoadName(road) + ": " +
                                        SideName(e.side) + " " + std::to_string(e.code) + ": " +

@@ -139,6 +139,9 @@ struct OppAttackCall {
     bool ended = false;  // the attack ends at once, with none of the later steps
     bool counterAttack = false;
     bool destroyDefenderAfter = false;
+    // The target a declaration judged for those two (758's Sub-Type, 1003's strike back), by its
+    // identity: an attack drawn onto another monster since leaves them unowed; 0 whoever fights.
+    int judgedTarget = 0;
     bool destroyAttackerAfter = false;
     bool revealed = false;
     bool removeAttacker = false;
@@ -257,6 +260,9 @@ struct PlayerAttackCall {
     std::string title;
     bool counterAttack = false;
     bool destroyDefenderAfter = false;
+    // The target a declaration judged for those two (758's Sub-Type, 1003's strike back), by its
+    // identity: an attack drawn onto another monster since leaves them unowed; 0 whoever fights.
+    int judgedTarget = 0;
     bool destroyAttackerAfter = false;
     bool revealed = false;  // the target was face-down; its Reverse effect is still due
     bool removeAttacker = false;

@@ -722,11 +722,14 @@ void Step14(OppAttackCall& c) {
         Announce(Attacker(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
         DestroyMonster(kOpponent, c.attackerSlot);
     }
-    if (c.destroyDefenderAfter && TargetHere(c)) {
+    // What the declaration judged on the first target is not owed by a monster the attack was
+    // drawn onto since.
+    const bool judged = c.judgedTarget == 0 || c.judgedTarget == c.target.id;
+    if (c.destroyDefenderAfter && judged && TargetHere(c)) {
         Announce(Target(c).CardNumber, "Your Monster is destroyed!", "Effect");
         DestroyMonster(kPlayer, c.target.slot);
     }
-    if (c.counterAttack && TargetHere(c)) {
+    if (c.counterAttack && judged && TargetHere(c)) {
         PlayerMonsterAttack(c.target.slot, {.direct = 1});
     }
     d.AttackDeclared = 0;

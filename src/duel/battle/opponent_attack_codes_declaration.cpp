@@ -59,6 +59,7 @@ void CounterAttackCard(OppAttackCall& c) {
         CheckTrapResponse(kOpponent, cardClass, 0);
         if (d.EffectNegated == 0) {
             c.counterAttack = true;
+            c.judgedTarget = c.target.id;
             c.direct = 1;
         }
         DestroyHeldMagicTrap(used);
@@ -147,7 +148,10 @@ void AttackerMarksTypeForDestruction(OppAttackCall& c) {  // 758
     const MonsterSlot& a = Attacker(c);
     if (!TargetHere(c)) return;
     const int type = Target(c).SubType;
-    if (type == a.Param1 || type == a.Param2) c.destroyDefenderAfter = true;
+    if (type == a.Param1 || type == a.Param2) {
+        c.destroyDefenderAfter = true;
+        c.judgedTarget = c.target.id;
+    }
 }
 
 void TargetMarksTypeForDestruction(OppAttackCall& c) {  // 758

@@ -642,11 +642,14 @@ void Step14Effects(PlayerAttackCall& c) {
         Announce(Attacker(c).CardNumber, "Your Monster is destroyed!", "Effect");
         DestroyMonster(kPlayer, c.attackerSlot);
     }
-    if (c.destroyDefenderAfter && TargetPresent(c)) {
+    // What the declaration judged on the first target is not owed by a monster the attack was
+    // drawn onto since.
+    const bool judged = c.judgedTarget == 0 || c.judgedTarget == c.target.id;
+    if (c.destroyDefenderAfter && judged && TargetPresent(c)) {
         Announce(Target(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
         DestroyMonster(kOpponent, c.target.slot);
     }
-    if (c.counterAttack && TargetPresent(c)) OpponentMonsterAttack(c.target.slot, 0, 1);
+    if (c.counterAttack && judged && TargetPresent(c)) OpponentMonsterAttack(c.target.slot, 0, 1);
 }
 
 void Step14(PlayerAttackCall& c) {

@@ -61,6 +61,7 @@ void CounterAttackTrap(PlayerAttackCall& c) {
         CheckTrapResponse(kPlayer, cardClass, 0);
         if (d.EffectNegated == 0) {
             c.counterAttack = true;
+            c.judgedTarget = c.target.id;
             c.direct = 1;
         }
         DestroyHeldMagicTrap(used);
@@ -132,8 +133,10 @@ bool SubTypeNamed(const MonsterSlot& by, int subType) {
 }
 
 void DefenderDestroyedAfterIfNamed(PlayerAttackCall& c) {
-    if (AttackerZoneIs(c) && TargetPresent(c) && SubTypeNamed(Attacker(c), Target(c).SubType))
+    if (AttackerZoneIs(c) && TargetPresent(c) && SubTypeNamed(Attacker(c), Target(c).SubType)) {
         c.destroyDefenderAfter = true;
+        c.judgedTarget = c.target.id;
+    }
 }
 
 void AttackerDestroyedAfterIfNamed(PlayerAttackCall& c) {

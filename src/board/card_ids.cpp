@@ -485,6 +485,17 @@ int LinkedZone(const MonsterSlot& m, Side side) {
     return ZoneOfMonster(side, m.LinkedId);
 }
 
+void MarkOther(MonsterSlot& m, int& zoneCell, const HeldMonster& held) {
+    const bool stands = held.Stands();
+    zoneCell = stands ? held.slot : 0;
+    m.MarkedId = stands ? held.id : 0;
+}
+
+int MarkedZone(const MonsterSlot& m, int zoneCell, Side side) {
+    if (m.MarkedId == 0) return zoneCell >= 1 && zoneCell <= 5 ? zoneCell : 0;
+    return IsSide(side) ? ZoneOfMonster(OtherSide(side), m.MarkedId) : 0;
+}
+
 bool AttachedTo(const MonsterSlot& m, int slot, int leavingId) {
     if (m.LinkedId != 0 && leavingId != 0) return m.LinkedId == leavingId;
     return m.LinkedSlot > 0 && m.LinkedSlot == slot;

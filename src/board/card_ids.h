@@ -111,6 +111,14 @@ void LinkTo(MonsterSlot& m, Side side, int slot);
 // is attached to none or that monster has left the side (one that came into its zone since is
 // not it). A link made before identities were known (LinkedId 0) trusts the zone.
 int LinkedZone(const MonsterSlot& m, Side side);
+// The side's monster `m` marks the other side's monster `held` (33's lock, 378's countdown, 552's
+// copy): its zone goes in `zoneCell` (a cell of `m`), its identity in MarkedId; nothing is marked
+// when it no longer stands. Every write of such a mark goes through here.
+void MarkOther(MonsterSlot& m, int& zoneCell, const HeldMonster& held);
+// The zone on the other side of `side` where the monster the side's monster `m` marks stands now;
+// 0 when it marks none or that monster has left that side (one that came into its zone since is
+// not it). A mark made before identities were known (MarkedId 0) trusts `zoneCell`.
+int MarkedZone(const MonsterSlot& m, int zoneCell, Side side);
 // `m` is attached to the monster with this identity, which has just left zone `slot`.
 bool AttachedTo(const MonsterSlot& m, int slot, int leavingId);
 // The zone record of the monster the card in the side's Magic/Trap zone is bound to, for what
@@ -128,19 +136,6 @@ MonsterSlot& HolderZone(const MagicTrapSlot& z, Side side,
                                  const char* held = "source");
 #endif
 
-// A monster held across a window: the zone it stood in and its identity. An answer that
-// destroys it and brings another monster (or a copy of the same card) into the zone leaves the
-// held monster gone, not replaced.
-struct HeldMonster {
-    Side side = 0;
-    int slot = 0;
-    int card = 0;
-    int id = 0;
-    // The held monster still stands in its zone.
-    bool Stands() const;
-    // Its zone on its side now (a monster does not move between zones); 0 when it has left.
-    int ZoneNow() const { return Stands() ? slot : 0; }
-};
 // Holds the monster in the zone now; nothing held (card 0) for an empty zone.
 HeldMonster HoldMonster(Side side, int slot);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The cells one attack shares between its steps, its Set-card answers and the monster
 // effects it sets off.
+#include "state/held_card.h"
+
 namespace vantor {
 
 struct BattleState {
@@ -8,12 +10,11 @@ struct BattleState {
     int AttackNotCounted = 0;  // -1: the attack is not recorded on the attacker
     int DirectAttack = 0;      // -1 while an attack resolves as a direct attack
     int BattleDamage = 0;      // handed to the monster effects after a battle
-    int BattlePlayerSlot = 0;  // the player's zone in the current battle
-    int BattleSlotSaved = 0;
-    int BattleOppSlot = 0;  // the opponent's zone in the battle, 0 direct
-    int BattleTargetSlot = 0;
-    int BattleAttackerCard = 0;    // the player's monster in the battle
-    int BattleDefenderCard = 0;    // the opponent's monster in the battle
+    // The battle's two monsters, one record each: the zone, card and identity noted when it
+    // was declared or an answer drew the attack onto another monster. The attack's own target is
+    // this record, so a redirection moves the fighter every reader sees, once.
+    HeldMonster PlayerFighter;
+    HeldMonster OppFighter;
     int OppMonsterCountNoted = 0;  // the defender's monsters before the answers
     int PlayerMonsterCountNoted = 0;
     int PlayerAttackerSlot = 0;  // the player's declared attacker
@@ -21,10 +22,6 @@ struct BattleState {
     // The identities of the monsters in those two zones when they were named.
     int PlayerAttackerId = 0;
     int OppAttackerId = 0;
-    // The identities of the battle's two monsters when they were noted in BattlePlayerSlot and
-    // BattleOppSlot: what reads those zones after a window reads only the monsters that fought.
-    int BattlePlayerId = 0;
-    int BattleOppId = 0;
     bool operator==(const BattleState&) const = default;
 };
 

@@ -90,6 +90,9 @@ struct MonsterSlot {
     int LinkedSlot = 0;
     int LinkedId = 0;   // 1300: the identity of the monster it is attached to (LinkTo)
     int PartnerId = 0;  // 526, 1105: the identity of the monster in zone Param2 it is linked to
+    // 33, 378, 552: the identity of the other side's monster its mark names (MarkOther); the zone
+    // cell beside it (Param3, Param2, Param1) is only where that monster stood when marked.
+    int MarkedId = 0;
     int EffectArmed = 0;
     int ACounters = 0;
     int Id = 0;  // the card copy's identity (board/card_ids.h); 0 in an empty zone

@@ -29,4 +29,19 @@ struct HeldMagicTrap {
     bool operator==(const HeldMagicTrap&) const = default;
 };
 
+// A monster held across a window: the zone it stood in and its identity. An answer that
+// destroys it and brings another monster (or a copy of the same card) into the zone leaves the
+// held monster gone, not replaced (board/card_ids.h, HoldMonster).
+struct HeldMonster {
+    Side side = 0;
+    int slot = 0;
+    int card = 0;
+    int id = 0;
+    // The held monster still stands in its zone.
+    bool Stands() const;
+    // Its zone on its side now (a monster does not move between zones); 0 when it has left.
+    int ZoneNow() const { return Stands() ? slot : 0; }
+    bool operator==(const HeldMonster&) const = default;
+};
+
 }  // namespace vantor

@@ -13,6 +13,7 @@
 #include "cards/effect_codes.h"
 #include "duel/arm_words.h"
 #include "duel/battle/battle.h"
+#include "duel/battle/battle_tables.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 
@@ -316,6 +317,17 @@ bool PayAttackCost(int side, int slot, bool pay) {
     return ok;
 }
 
+bool LockedByReverseEffect(int side, int slot) {
+    if (!IsSide(side) || !ValidSlot(slot) || !Occupied(MonsterAt(side, slot))) return false;
+    const int other = OtherSide(side);
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& o = MonsterAt(other, z);
+        if (Occupied(o) && o.EffectCode == 33_fx && MarkedZone(o, o.Param3, other) == slot)
+            return true;
+    }
+    return false;
+}
+
 void NameAttacker(int side, int slot) {
     BattleState& b = Duel().Battle;
     const int id = MonsterIdAt(side, slot);
@@ -329,15 +341,25 @@ void NameAttacker(int side, int slot) {
 }
 
 void NoteBattleFighter(int side, int slot) {
+    if (!IsSide(side)) return;
+    // An empty zone keeps its number: the attack still names it, though nothing stands there.
+    HeldMonster held = HoldMonster(side, slot);
+    if (held.card == 0) held = {side, ValidSlot(slot) ? slot : 0, 0, 0};
     BattleState& b = Duel().Battle;
-    const int id = MonsterIdAt(side, slot);
-    if (side == kPlayer) {
-        b.BattlePlayerSlot = b.BattleSlotSaved = slot;
-        b.BattlePlayerId = id;
-    } else if (side == kOpponent) {
-        b.BattleOppSlot = b.BattleTargetSlot = slot;
-        b.BattleOppId = id;
-    }
+    OfSide(side, b.PlayerFighter, b.OppFighter) = held;
+}
+
+namespace battle {
+HeldMonster& FighterRecord(int side) {
+    BattleState& b = Duel().Battle;
+    return OfSide(side, b.PlayerFighter, b.OppFighter);
+}
+}  // namespace battle
+
+HeldMonster BattleFighter(int side) {
+    const BattleState& b = Duel().Battle;
+    if (!IsSide(side)) return {};
+    return OfSide(side, b.PlayerFighter, b.OppFighter);
 }
 
 namespace {
@@ -349,13 +371,6 @@ HeldMonster HeldAt(int side, int slot, int id) {
 }
 
 }  // namespace
-
-HeldMonster BattleFighter(int side) {
-    const BattleState& b = Duel().Battle;
-    if (!IsSide(side)) return {};
-    return HeldAt(side, OfSide(side, b.BattlePlayerSlot, b.BattleOppSlot),
-                  OfSide(side, b.BattlePlayerId, b.BattleOppId));
-}
 
 HeldMonster NamedAttacker(int side) {
     const BattleState& b = Duel().Battle;

@@ -7,6 +7,9 @@ namespace vantor {
 // --- Attack legality and costs -----------------------------------------------------------------
 // Whether the side's monster in slot may attack now.
 bool CanAttack(int side, int slot);
+// Whether the side's monster in slot is the one an opposing face-up 33 monster's Reverse effect
+// keeps from attacking (the monster it chose, not whatever stands in that zone now).
+bool LockedByReverseEffect(int side, int slot);
 // Whether the side's monster in slot may be chosen as an attack's target.
 bool CanBeAttacked(int side, int slot);
 // Whether the side's monster in the zone attacks directly (the player may be asked).
@@ -28,8 +31,8 @@ bool PayAttackCost(int side, int slot, bool pay);
 void NameAttacker(int side, int slot);
 // The side's named attacker: it stands only while that monster is still in its zone.
 HeldMonster NamedAttacker(int side);
-// Notes the side's monster in slot as its monster in the battle (BattlePlayerSlot and
-// BattleSlotSaved, BattleOppSlot and BattleTargetSlot), held by its identity.
+// Notes the side's monster in slot as its monster in the battle (PlayerFighter, OppFighter), held
+// by its identity. The attack's target is that record: a redirection notes the new monster here.
 void NoteBattleFighter(int side, int slot);
 // The side's monster in the battle: it stands only while that monster is still in its zone.
 HeldMonster BattleFighter(int side);
@@ -54,10 +57,10 @@ void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSl
 void OppDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot);
 void PlayerDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot);
 // The same for the battle's two monsters held since the attack was declared: a monster that came
-// into either zone since is neither. A redirecting answer leaves the monster it chose held in
-// target and its zone in targetSlot.
-void OppDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot);
-void PlayerDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot);
+// into either zone since is neither. `target` is the battle's record of the defending fighter: a
+// redirecting answer holds the monster it chose there, at once.
+void OppDefenseTraps(const HeldMonster& attacker, HeldMonster& target);
+void PlayerDefenseTraps(const HeldMonster& attacker, HeldMonster& target);
 // Each side's Set cards usable in any battle, for the battle's two monsters held since the
 // attack was declared (nothing held for the target of a direct attack): a card whose monster has
 // left by the time it acts is spent without effect.

@@ -54,7 +54,8 @@ void SafeFromStrongAttackers(DestructionCall& c) {
     StaysIf(c, Other(c).CurrentAttack >= Judged(c).Param1);
 }
 void SafeWhileMarkStands(DestructionCall& c) {
-    const int zone = Judged(c).Param2;
+    // The monster it marked, not whatever came into that zone since.
+    const int zone = MarkedZone(Judged(c), Judged(c).Param2, c.side);
     StaysIf(c, zone >= 1 && zone <= 5 && Occupied(MonsterAt(OtherSide(c.side), zone)));
 }
 void SafeFromOtherMainTypes(DestructionCall& c) {

@@ -9,15 +9,19 @@
 
 namespace vantor::battle {
 
+// The battle's record of the side's fighter (Duel().Battle), which an attack's target is.
+HeldMonster& FighterRecord(int side);
+
 // --- PlayerDefenseTraps / OppDefenseTraps: the defender's Set cards answering an attack ---------
 // The player's column answers the computer's attack, the computer's column the player's.
 struct DefenseTrapCall {
     int side = 0;  // the answering side
     int attackingSide = 0;
     int attackerSlot = 0;
-    int targetSlot = 0;     // 0 on a direct attack; a redirecting answer writes the new zone here
-    HeldMonster attacker;   // the attacking monster, found again by identity after each window
-    HeldMonster target;     // the attacked monster (or the one an answer redirected to), likewise
+    HeldMonster attacker;  // the attacking monster, found again by identity after each window
+    // The attacked monster (zone 0 on a direct attack), likewise: the battle's own record of it,
+    // so that an answer drawing the attack onto another monster moves the battle's fighter.
+    HeldMonster& target;
     int zone = 0;           // the answering card's Magic/Trap zone, or its hand position
     bool endsPass = false;  // the computer's answer ends its scan of the later zones
     // The answering card in its zone, held as it is offered: the answers to it may take it away
@@ -119,22 +123,25 @@ enum class OppAttackPoint {
 };
 struct OppAttackCall {
     int attackerSlot = 0;
-    int targetSlot = 0;  // follows a redirection
     // The two monsters of the battle, held from the declaration (the target from a
     // redirection): a monster that an answer brings into either zone is not in this battle.
+    // The target is the battle's record of the player's fighter itself (its zone 0 on a direct
+    // attack): a redirection moves it once for every reader.
     HeldMonster attacker;
-    HeldMonster target;
+    HeldMonster& target = FighterRecord(kPlayer);
     // Their values as they last stood (refreshed by KnownFighter while they stand).
     mutable KnownMonster attackerKnown{};
     mutable KnownMonster targetKnown{};
     int direct = 0;
     int attackerCard = 0;
-    int defenderCard = 0;  // follows a redirection
     std::string title = "Attack";
     int code = 0;        // the row being run in an ordered pass
     bool ended = false;  // the attack ends at once, with none of the later steps
     bool counterAttack = false;
     bool destroyDefenderAfter = false;
+    // The target a declaration judged for those two (758's Sub-Type, 1003's strike back), by its
+    // identity: an attack drawn onto another monster since leaves them unowed; 0 whoever fights.
+    int judgedTarget = 0;
     bool destroyAttackerAfter = false;
     bool revealed = false;
     bool removeAttacker = false;
@@ -239,20 +246,23 @@ enum class BattleOutcome {
 // One attack's working state, shared by the road's steps and the codes they run.
 struct PlayerAttackCall {
     int attackerSlot = 0;
-    int targetSlot = 0;  // 0 on a direct attack; a redirection writes the new zone here
     // The two monsters of the battle, held from the declaration (the target from a
     // redirection): a monster that an answer brings into either zone is not in this battle.
+    // The target is the battle's record of the computer's fighter itself (its zone 0 on a
+    // direct attack): a redirection moves it once for every reader.
     HeldMonster attacker;
-    HeldMonster target;
+    HeldMonster& target = FighterRecord(kOpponent);
     // Their values as they last stood (refreshed by KnownFighter while they stand).
     mutable KnownMonster attackerKnown{};
     mutable KnownMonster targetKnown{};
     int direct = 0;        // 1: the attack is, or became, a direct attack
     int attackerCard = 0;  // the attacker's card at the declaration
-    int defenderCard = 0;  // the target's card at the declaration (or after a redirection)
     std::string title;
     bool counterAttack = false;
     bool destroyDefenderAfter = false;
+    // The target a declaration judged for those two (758's Sub-Type, 1003's strike back), by its
+    // identity: an attack drawn onto another monster since leaves them unowed; 0 whoever fights.
+    int judgedTarget = 0;
     bool destroyAttackerAfter = false;
     bool revealed = false;  // the target was face-down; its Reverse effect is still due
     bool removeAttacker = false;

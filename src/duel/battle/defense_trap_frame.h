@@ -46,7 +46,6 @@ inline bool TargetThere(const DefenseTrapCall& c) {
 
 // The attack turns on the side's monster in the zone, held from now on.
 inline void Redirect(DefenseTrapCall& c, int zone) {
-    c.targetSlot = zone;
     c.target = HoldMonster(c.side, zone);
 }
 

@@ -165,12 +165,11 @@ void Step3Hand(DefenseTrapCall& c) {
 }
 
 void DefenseTraps(int side, const HeldMonster& attacker, HeldMonster& target, int attackingSide,
-                  int attackerSlot, int& targetSlot, const std::vector<DefenseTrapTest>& order) {
-    if (attackerSlot < 0 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
+                  int attackerSlot, const std::vector<DefenseTrapTest>& order) {
+    if (attackerSlot < 0 || attackerSlot > 5 || target.slot < 0 || target.slot > 5) return;
     DefenseTrapCall c{.side = side,
                       .attackingSide = attackingSide,
                       .attackerSlot = attackerSlot,
-                      .targetSlot = targetSlot,
                       .attacker = attacker,
                       .target = target};
     Step1Lasting(c);
@@ -178,26 +177,26 @@ void DefenseTraps(int side, const HeldMonster& attacker, HeldMonster& target, in
         Step2Zones(c, order);
         Step3Hand(c);
     }
-    targetSlot = c.targetSlot;
-    target = c.target;
 }
 
 void DefenseTraps(int side, int attackingSide, int attackerSlot, int& targetSlot,
                   const std::vector<DefenseTrapTest>& order) {
     HeldMonster target = HoldMonster(side, targetSlot);
+    if (target.card == 0) target = {side, targetSlot, 0, 0};
     DefenseTraps(side, HoldMonster(attackingSide, attackerSlot), target, attackingSide,
-                 attackerSlot, targetSlot, order);
+                 attackerSlot, order);
+    targetSlot = target.slot;
 }
 
 }  // namespace
 
-void OppDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot) {
-    DefenseTraps(kOpponent, attacker, target, attacker.side, attacker.slot, targetSlot,
+void OppDefenseTraps(const HeldMonster& attacker, HeldMonster& target) {
+    DefenseTraps(kOpponent, attacker, target, attacker.side, attacker.slot,
                  battle::OppDefenseTrapOrder());
 }
 
-void PlayerDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot) {
-    DefenseTraps(kPlayer, attacker, target, attacker.side, attacker.slot, targetSlot,
+void PlayerDefenseTraps(const HeldMonster& attacker, HeldMonster& target) {
+    DefenseTraps(kPlayer, attacker, target, attacker.side, attacker.slot,
                  battle::PlayerDefenseTrapOrder());
 }
 

@@ -38,7 +38,7 @@ MonsterSlot& Attacker(const OppAttackCall& c, const std::source_location& where)
     return FighterZone(kOpponent, c.attacker, kOpponent, c.attackerSlot, "attacker", where);
 }
 MonsterSlot& Target(const OppAttackCall& c, const std::source_location& where) {
-    return FighterZone(kOpponent, c.target, kPlayer, c.targetSlot, "attacked monster", where);
+    return FighterZone(kOpponent, c.target, kPlayer, c.target.slot, "attacked monster", where);
 }
 const HeldMonster& Held(const OppAttackCall& c, int side) {
     return side == kOpponent ? c.attacker : c.target;
@@ -62,7 +62,7 @@ int AttackerCardCode(const OppAttackCall& c) {
     return CardOrEmpty(c.attackerCard).EffectCode;
 }
 int TargetCardCode(const OppAttackCall& c) {
-    return CardOrEmpty(c.defenderCard).EffectCode;
+    return CardOrEmpty(c.target.card).EffectCode;
 }
 
 int Word(long long value) {
@@ -129,16 +129,12 @@ void Step1(OppAttackCall& c) {
     d.ResponseEvent = 0;
     d.AttackResolving = -1;
     b.AttackNotCounted = 0;
-    NoteBattleFighter(kPlayer, c.targetSlot);
+    NoteBattleFighter(kPlayer, c.target.slot);
     NoteBattleFighter(kOpponent, c.attackerSlot);
     c.attacker = HoldMonster(kOpponent, c.attackerSlot);
-    c.target = HoldMonster(kPlayer, c.targetSlot);
     KnownFighter(c, kOpponent);
     KnownFighter(c, kPlayer);
     c.attackerCard = Attacker(c).CardNumber;
-    c.defenderCard = c.target.card;
-    b.BattleDefenderCard = c.attackerCard;
-    b.BattleAttackerCard = c.defenderCard;
     b.AttackInProgress = 1;
 }
 
@@ -155,13 +151,13 @@ void Step2(OppAttackCall& c) {
     static std::string text;
     text = "Your opponent's ";
     text += Card(c.attackerCard).Name;
-    if (c.direct != 0 || CountMonsters(kPlayer) < 1 || c.defenderCard == 0) {
+    if (c.direct != 0 || CountMonsters(kPlayer) < 1 || c.target.card == 0) {
         text += " attacks!";
         Announce(c.attackerCard, text, c.title);
         b.DirectAttack = -1;
     } else {
         text += " attacks your ";
-        text += Card(c.defenderCard).Name;
+        text += Card(c.target.card).Name;
         text += '!';
         Announce(c.attackerCard, text, c.title);
         b.DirectAttack = 0;
@@ -190,9 +186,8 @@ void Step4And5(OppAttackCall& c) {
     if (AnswersUnopposed(AttackerZoneCode(c))) return;
     TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
     const int target = c.target.id;
-    PlayerDefenseTraps(c.attacker, c.target, c.targetSlot);
+    PlayerDefenseTraps(c.attacker, c.target);
     if (c.target.id != target) {
-        c.defenderCard = c.target.card;
         c.targetKnown = KnownMonster{};
         KnownFighter(c, kPlayer);
     }
@@ -207,7 +202,7 @@ void ACounterRule(OppAttackCall& c) {
         AddTo(t.AttackModifier, -300LL * t.ACounters);
         RefreshBoard();
     }
-    if (NameContains(Card(c.defenderCard), kACounterKeyword) && a.ACounters > 0) {
+    if (NameContains(Card(c.target.card), kACounterKeyword) && a.ACounters > 0) {
         AddTo(a.AttackModifier, -300LL * a.ACounters);
         RefreshBoard();
     }
@@ -255,7 +250,7 @@ void EquipmentModifiers(OppAttackCall& c) {
     }
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kPlayer, z);
-        if (!FaceUp(e) || !BoundTo(e, kPlayer, c.targetSlot) || !TargetHere(c)) continue;
+        if (!FaceUp(e) || !BoundTo(e, kPlayer, c.target.slot) || !TargetHere(c)) continue;
         c.zone = z;
         RunCode(battle::OppEquipModifierTable(), kPlayer, e.EffectCode, c);
     }
@@ -341,12 +336,12 @@ void Closing(OppAttackCall& c, int side, int slot, int otherSlot,
 }
 
 void AttackerClosing(OppAttackCall& c, P outcome, bool withBaseLoss = true) {
-    Closing(c, kOpponent, c.attackerSlot, c.targetSlot,
+    Closing(c, kOpponent, c.attackerSlot, c.target.slot,
             battle::OppClosingOrder(outcome, withBaseLoss));
 }
 
 void TargetClosing(OppAttackCall& c, P outcome, bool withBaseLoss = true) {
-    Closing(c, kPlayer, c.targetSlot, c.attackerSlot,
+    Closing(c, kPlayer, c.target.slot, c.attackerSlot,
             battle::OppClosingOrder(outcome, withBaseLoss));
 }
 
@@ -403,11 +398,11 @@ void DamageBack(OppAttackCall& c) {
     const int code = AttackerZoneCode(c);
     if (code == 472_fx || code == 495_fx) return;
     if (code == 473_fx) {
-        BattleDamageTriggers(kOpponent, c.targetSlot, c.difference, kOpponent, c.targetSlot);
+        BattleDamageTriggers(kOpponent, c.target.slot, c.difference, kOpponent, c.target.slot);
         return;
     }
     const long long amount = TargetCardCode(c) == 653_fx ? 2LL * c.difference : c.difference;
-    BattleDamageTriggers(c.target, Word(amount), kOpponent, c.targetSlot);
+    BattleDamageTriggers(c.target, Word(amount), kOpponent, c.target.slot);
 }
 
 bool TargetBlocksDamage(const OppAttackCall& c) {
@@ -419,7 +414,7 @@ bool TargetBlocksDamage(const OppAttackCall& c) {
 void RemoveTarget(OppAttackCall& c, const std::string& title, bool shown) {
     if (!TargetHere(c)) return;
     Announce(shown ? Target(c).CardNumber : 0, "Your Monster is removed from the game!", title);
-    RemoveMonsterFromGame(kPlayer, c.targetSlot);
+    RemoveMonsterFromGame(kPlayer, c.target.slot);
 }
 
 void RemoveAttacker(OppAttackCall& c, const std::string& title, bool shown) {
@@ -440,10 +435,10 @@ void Removals(OppAttackCall& c, P point) {
 void BanishBeatenTarget(OppAttackCall& c) {
     if (!TargetHere(c)) return;
     const int owner = OwnerOf(kPlayer, Target(c));
-    DestroyBoundToLeaving(kPlayer, c.targetSlot, Target(c).Id);
+    DestroyBoundToLeaving(kPlayer, c.target.slot, Target(c).Id);
     // Held by identity: a monster those destructions brought into the zone was not beaten.
     if (TargetHere(c))
-        MoveFromZone({kPlayer, ZoneKind::Monster, c.targetSlot}, {owner, Landing::Removed});
+        MoveFromZone({kPlayer, ZoneKind::Monster, c.target.slot}, {owner, Landing::Removed});
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
@@ -452,7 +447,7 @@ void Outcome13_1(OppAttackCall& c) {
     Removals(c, P::kAttackerWins);
     Announce(0, "Your Monster is destroyed!", "Battle Result");
     if (const int zone = ShieldZone(c.target)) {
-        AnnounceShield(kPlayer, c.targetSlot,
+        AnnounceShield(kPlayer, c.target.slot,
                        "It is prevented from being destroyed, and you both lose " +
                            std::to_string(c.difference) + " Life Points instead!");
         InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
@@ -462,24 +457,24 @@ void Outcome13_1(OppAttackCall& c) {
         return;
     }
     if (TargetCardCode(c) == 480_fx) {
-        Announce(c.defenderCard, "Your opponent receives the Battle Damage instead!", "Effect");
+        Announce(c.target.card, "Your opponent receives the Battle Damage instead!", "Effect");
         InflictDamage(kOpponent, c.difference, {.source = kOpponent});
     } else if (!TargetBlocksDamage(c)) {
-        BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.targetSlot);
+        BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.target.slot);
     }
-    if (!Beaten(c, kPlayer, c.targetSlot, c.attackerSlot)) return;
+    if (!Beaten(c, kPlayer, c.target.slot, c.attackerSlot)) return;
     if (AttackerCardCode(c) == 254_fx) {
         BanishBeatenTarget(c);
-        Closing(c, kOpponent, c.attackerSlot, c.targetSlot, OnlyBaseLoss());
+        Closing(c, kOpponent, c.attackerSlot, c.target.slot, OnlyBaseLoss());
         return;
     }
     if (c.removeDefender && TargetHere(c)) {
         RemoveTarget(c, "Triggered Effect", true);
         if (AttackerCardCode(c) == 505_fx && AttackerHere(c))
-            MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+            MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.target.slot, c.attackerCard);
     }
     if (c.removeAttacker) RemoveAttacker(c, "Triggered Effect", true);
-    Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, P::kAttackerWins);
+    Step13b(c, kPlayer, c.target.slot, c.attackerSlot, P::kAttackerWins);
     ReverseNegation(c);
     AttackerClosing(c, P::kAttackerWins);
 }
@@ -500,7 +495,7 @@ void Outcome13_2(OppAttackCall& c) {
     }
     // The defender first.
     if (TargetHere(c)) {
-        if (!ResolveBattleDestruction(kPlayer, c.targetSlot, c.attackerSlot)) {
+        if (!ResolveBattleDestruction(kPlayer, c.target.slot, c.attackerSlot)) {
             if (TargetHere(c))
                 Announce(Target(c).CardNumber, "Your Monster is not destroyed!", "Effect");
         } else if (c.removeAttacker) {
@@ -508,20 +503,20 @@ void Outcome13_2(OppAttackCall& c) {
         } else {
             ReverseNegation(c);
             if (c.removeDefender) RemoveTarget(c, "Triggered Effect", true);
-            Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, P::kEqual);
+            Step13b(c, kPlayer, c.target.slot, c.attackerSlot, P::kEqual);
             AttackerClosing(c, P::kEqual, false);
         }
     }
     // Then the attacker, judged even when the defender's turn has already taken it away: the
     // defender's own removal follows from that judgement.
-    if (!ResolveBattleDestruction(kOpponent, c.attackerSlot, c.targetSlot)) return;
+    if (!ResolveBattleDestruction(kOpponent, c.attackerSlot, c.target.slot)) return;
     if (c.removeDefender) {
-        if (TargetHere(c)) RemoveMonsterFromGame(kPlayer, c.targetSlot);
+        if (TargetHere(c)) RemoveMonsterFromGame(kPlayer, c.target.slot);
         return;
     }
     if (!AttackerHere(c) || Attacker(c).EffectCode == 197_fx) return;
     if (c.removeAttacker) RemoveAttacker(c, "Triggered Effect", true);
-    Step13b(c, kOpponent, c.attackerSlot, c.targetSlot, P::kEqual);
+    Step13b(c, kOpponent, c.attackerSlot, c.target.slot, P::kEqual);
     TargetClosing(c, P::kEqual, false);
 }
 
@@ -541,16 +536,16 @@ void Outcome13_3(OppAttackCall& c) {
         return;
     }
     DamageBack(c);
-    if (!Beaten(c, kOpponent, c.attackerSlot, c.targetSlot)) return;
+    if (!Beaten(c, kOpponent, c.attackerSlot, c.target.slot)) return;
     if (c.removeDefender) RemoveTarget(c, "Effect", false);
     if (c.removeAttacker && AttackerHere(c)) {
         RemoveMonsterFromGame(kOpponent, c.attackerSlot);
         if (TargetCardCode(c) == 505_fx && TargetHere(c))
-            MonsterEffect(kPlayer, 505_fx, c.targetSlot, c.attackerSlot, c.defenderCard);
-        Closing(c, kPlayer, c.targetSlot, c.attackerSlot, OnlyBaseLoss());
+            MonsterEffect(kPlayer, 505_fx, c.target.slot, c.attackerSlot, c.target.card);
+        Closing(c, kPlayer, c.target.slot, c.attackerSlot, OnlyBaseLoss());
         return;
     }
-    Step13b(c, kOpponent, c.attackerSlot, c.targetSlot, P::kDefenderWins);
+    Step13b(c, kOpponent, c.attackerSlot, c.target.slot, P::kDefenderWins);
     TargetClosing(c, P::kDefenderWins);
 }
 
@@ -559,14 +554,14 @@ void Outcome13_5(OppAttackCall& c) {
     Removals(c, P::kAttackerBreaksDefence);
     Announce(0, "Your Monster is destroyed!", "Battle");
     if (const int zone = ShieldZone(c.target)) {
-        AnnounceShield(kPlayer, c.targetSlot, "It is prevented from being destroyed!");
+        AnnounceShield(kPlayer, c.target.slot, "It is prevented from being destroyed!");
         DestroyMagicTrap(kPlayer, zone);
         RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (c.piercing && !TargetBlocksDamage(c))
-        BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.targetSlot);
-    if (TargetHere(c) && !ResolveBattleDestruction(kPlayer, c.targetSlot, c.attackerSlot)) {
+        BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.target.slot);
+    if (TargetHere(c) && !ResolveBattleDestruction(kPlayer, c.target.slot, c.attackerSlot)) {
         if (TargetHere(c))
             Announce(Target(c).CardNumber, "Your Monster is not destroyed!", "Effect");
         AttackerClosing(c, P::kAttackerBreaksDefence);
@@ -575,16 +570,16 @@ void Outcome13_5(OppAttackCall& c) {
     if (c.removeAttacker) RemoveAttacker(c, "Effect", false);
     if (c.removeDefender) {
         if (TargetHere(c)) {
-            RemoveMonsterFromGame(kPlayer, c.targetSlot);
+            RemoveMonsterFromGame(kPlayer, c.target.slot);
             if (AttackerCardCode(c) == 505_fx && AttackerHere(c))
-                MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+                MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.target.slot, c.attackerCard);
         }
         AttackerClosing(c, P::kAttackerBreaksDefence);
         return;
     }
     ReverseNegation(c);
     if (TargetHere(c)) c.savedBase = Target(c).BaseAttack;
-    Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, P::kAttackerBreaksDefence);
+    Step13b(c, kPlayer, c.target.slot, c.attackerSlot, P::kAttackerBreaksDefence);
     AttackerClosing(c, P::kAttackerBreaksDefence);
 }
 
@@ -617,7 +612,7 @@ void BattleValues(OppAttackCall& c, int position) {
     c.attackValue = AttackerHere(c) ? Attacker(c).CurrentAttack : 0;
     // A monster that stops Fusion Monsters makes their side of the blow count nothing.
     if (position == kAttackPosition && AttackerZoneCode(c) == 1489_fx &&
-        IsFusionMonster(c.defenderCard))
+        IsFusionMonster(c.target.card))
         c.defendValue = 0;
     if (TargetHere(c) && Target(c).EffectCode == 1489_fx && IsFusionMonster(c.attackerCard))
         c.attackValue = 0;
@@ -630,7 +625,7 @@ void AttackTriggerChecks(OppAttackCall& c) {
     const int attacker = c.attacker.ZoneNow();
     const int target = c.target.ZoneNow();
     CheckAttackTriggerEffect(kOpponent, c.attackerCard, attacker, target);
-    CheckAttackTriggerEffect(kPlayer, c.defenderCard, attacker, target);
+    CheckAttackTriggerEffect(kPlayer, c.target.card, attacker, target);
 }
 
 // 11. The defender in attack position.
@@ -665,8 +660,8 @@ bool Pierces(OppAttackCall& c) {
 void WearingDown(OppAttackCall& c) {
     const struct {
         int side, slot, other, card;
-    } monsters[] = {{kOpponent, c.attackerSlot, c.targetSlot, c.attackerCard},
-                    {kPlayer, c.targetSlot, c.attackerSlot, c.defenderCard}};
+    } monsters[] = {{kOpponent, c.attackerSlot, c.target.slot, c.attackerCard},
+                    {kPlayer, c.target.slot, c.attackerSlot, c.target.card}};
     auto run = [&c](const auto& m, int code) {
         c.actingSide = m.side;
         c.actingSlot = m.slot;
@@ -706,7 +701,7 @@ void Step12DefencePosition(OppAttackCall& c) {
 void Step11(OppAttackCall& c) {
     Duel().Battle.DirectAttack = 0;
     Target(c).AttackedThisTurn = 1;
-    Attacker(c).AttackedTarget[c.targetSlot] = 1;
+    Attacker(c).AttackedTarget[c.target.slot] = 1;
     RunRows(battle::OppBattleOpeningTable(), c);
     if (!AttackerHere(c) || !TargetHere(c)) return;
     c.attackerATK = Attacker(c).CurrentAttack;
@@ -727,20 +722,23 @@ void Step14(OppAttackCall& c) {
         Announce(Attacker(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
         DestroyMonster(kOpponent, c.attackerSlot);
     }
-    if (c.destroyDefenderAfter && TargetHere(c)) {
+    // What the declaration judged on the first target is not owed by a monster the attack was
+    // drawn onto since.
+    const bool judged = c.judgedTarget == 0 || c.judgedTarget == c.target.id;
+    if (c.destroyDefenderAfter && judged && TargetHere(c)) {
         Announce(Target(c).CardNumber, "Your Monster is destroyed!", "Effect");
-        DestroyMonster(kPlayer, c.targetSlot);
+        DestroyMonster(kPlayer, c.target.slot);
     }
-    if (c.counterAttack && TargetHere(c)) {
-        PlayerMonsterAttack(c.targetSlot, {.direct = 1});
+    if (c.counterAttack && judged && TargetHere(c)) {
+        PlayerMonsterAttack(c.target.slot, {.direct = 1});
     }
     d.AttackDeclared = 0;
     if (c.revealed && d.Battle.AttackInProgress == 1 && d.AttackResolving == -1 &&
-        c.defenderCard > 0) {
+        c.target.card > 0) {
         // The target's zone only while it stands there: a monster that came into it since was
         // not the one turned up.
-        ReverseEffects(kPlayer, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,
-                       c.target.ZoneNow(), c.defenderCard);
+        ReverseEffects(kPlayer, c.target.card, Card(c.target.card).EffectCode, c.attackerSlot,
+                       c.target.ZoneNow(), c.target.card);
         RefreshBoard();
     }
     ApplyContinuousBoosts();
@@ -762,7 +760,7 @@ void OpponentMonsterAttack(int attackerSlot, int targetSlot, int direct) {
     if (attackerSlot < 1 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
     OppAttackCall c;
     c.attackerSlot = attackerSlot;
-    c.targetSlot = targetSlot;
+    NoteBattleFighter(kPlayer, targetSlot);
     c.direct = direct;
     Step1(c);
     if (c.attackerCard == 0) {

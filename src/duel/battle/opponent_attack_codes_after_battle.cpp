@@ -19,7 +19,7 @@ using namespace opp_attack;
 
 void TargetRisesToAttack(OppAttackCall& c) {  // 514
     if (TargetCardCode(c) != c.code || !TargetHere(c)) return;
-    Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
+    Announce(c.target.card, "Your Monster's effect is activated!", "Effect");
     if (TargetHere(c)) Target(c).Position = 0;
     RefreshBoard();
 }
@@ -27,15 +27,15 @@ void TargetRisesToAttack(OppAttackCall& c) {  // 514
 // Its card's own value, so it acts after its monster has left the field.
 void RevealedBurnsAttacker(OppAttackCall& c) {  // 657
     if (!c.revealed || TargetCardCode(c) != c.code) return;
-    Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
-    const int amount = Card(c.defenderCard).Param1;
+    Announce(c.target.card, "Your Monster's effect is activated!", "Effect");
+    const int amount = Card(c.target.card).Param1;
     if (amount > 0) InflictDamage(kOpponent, amount, {.source = kPlayer});
 }
 
 void TargetFallsWhileAttacking(OppAttackCall& c) {  // 582
     if (TargetCardCode(c) != c.code || !TargetHere(c) || Target(c).Position != 0) return;
-    Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
-    if (TargetHere(c)) DestroyMonster(kPlayer, c.targetSlot);
+    Announce(c.target.card, "Your Monster's effect is activated!", "Effect");
+    if (TargetHere(c)) DestroyMonster(kPlayer, c.target.slot);
 }
 
 // --- After the battle ----------------------------------------------------------------------------
@@ -48,8 +48,8 @@ void PlayerDrawsForAttacker(OppAttackCall& c) {  // 1233
 
 void ComputerDrawsForTarget(OppAttackCall& c) {  // 1233
     if (TargetCardCode(c) != c.code || Duel().Battle.DirectAttack != 0) return;
-    Announce(c.defenderCard, "Your card's effect is triggered!", "Triggered Effect");
-    DrawCards(kOpponent, Card(c.defenderCard).Param1);
+    Announce(c.target.card, "Your card's effect is triggered!", "Triggered Effect");
+    DrawCards(kOpponent, Card(c.target.card).Param1);
 }
 
 void WeakensTargetForTheTurn(OppAttackCall& c) {  // 197

@@ -66,7 +66,7 @@ void AttackerTakesTargetBase(OppAttackCall& c) {  // 496
 
 void TargetTakesAttackerBase(OppAttackCall& c) {  // 496
     if (TargetCardCode(c) != c.code || CountMonsters(kPlayer) < 1 || !TargetHere(c)) return;
-    Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
+    Announce(c.target.card, "Your Monster's effect is activated!", "Effect");
     if (TargetHere(c)) AddTo(Target(c).AttackModifier, KnownFighter(c, kOpponent).baseAttack);
     RefreshBoard();
 }
@@ -80,12 +80,12 @@ void AttackerAnnouncesTypeEffect(OppAttackCall& c) {  // 349
 
 void TargetEffectInDamageStep(OppAttackCall& c) {  // 240
     if (TargetCardCode(c) == c.code && TargetHere(c))
-        MonsterEffect(kPlayer, c.code, c.targetSlot, 0, c.defenderCard);
+        MonsterEffect(kPlayer, c.code, c.target.slot, 0, c.target.card);
 }
 
 void TargetEffectWhileAttacking(OppAttackCall& c) {  // 582
     if (TargetCardCode(c) == c.code && TargetHere(c) && Target(c).Position == 0)
-        MonsterEffect(kPlayer, c.code, c.targetSlot, c.attackerSlot, c.defenderCard);
+        MonsterEffect(kPlayer, c.code, c.target.slot, c.attackerSlot, c.target.card);
 }
 
 // --- After a direct attack, by the attacker's zone code ------------------------------------------
@@ -173,13 +173,13 @@ void MeetsTheWeakerValue(OppAttackCall& c) {  // 681
 void TargetHoldsAgainstType(OppAttackCall& c) {  // 349
     const KnownMonster& t = KnownFighter(c, kPlayer);
     if (TargetCardCode(c) != c.code || KnownFighter(c, kOpponent).subType != t.param1) return;
-    Announce(c.defenderCard, "Your monster's effect is activated!", "Effect");
+    Announce(c.target.card, "Your monster's effect is activated!", "Effect");
     c.defendValue = Word(1LL * c.defendValue + t.param2);
 }
 
 void TargetDrainsAttacker(OppAttackCall& c) {  // 26
     if (TargetCardCode(c) != c.code || !AttackerHere(c)) return;
-    if (!AskYesNo(c.defenderCard, "Would you like to activate this Monster's effect?",
+    if (!AskYesNo(c.target.card, "Would you like to activate this Monster's effect?",
                   "Confirmation"))
         return;
     // The turn bonus takes away exactly the attack the monster has now, whatever bonus it

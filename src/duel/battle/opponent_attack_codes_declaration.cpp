@@ -31,7 +31,7 @@ using namespace opp_attack;
 // The player's face-up card that lets the attack pass the named monster by.
 void DirectAttackCard(OppAttackCall& c) {
     for (int z = 1; z <= 5; ++z) {
-        if (c.targetSlot < 1 || c.direct != 0) return;
+        if (c.target.slot < 1 || c.direct != 0) return;
         const MagicTrapSlot& card = MagicTrapAt(kPlayer, z);
         if (!FaceUp(card) || card.EffectCode != c.code) continue;
         if (!CanActivateCard(kPlayer, Card(card.CardNumber).Class, z)) continue;
@@ -44,13 +44,13 @@ void DirectAttackCard(OppAttackCall& c) {
 void CounterAttackCard(OppAttackCall& c) {
     DuelState& d = Duel();
     for (int z = 1; z <= 5; ++z) {
-        if (c.targetSlot < 1 || c.direct != 0 || !TargetHere(c) || Target(c).Position != 0) return;
+        if (c.target.slot < 1 || c.direct != 0 || !TargetHere(c) || Target(c).Position != 0) return;
         const MagicTrapSlot& card = MagicTrapAt(kPlayer, z);
         if (!Occupied(card) || card.FaceDown != 1 || card.EffectCode != c.code) continue;
         const int cardClass = Card(card.CardNumber).Class;
         if (!CanActivateCard(kPlayer, cardClass, z)) continue;
         if (!AskYesNo(card.CardNumber,
-                      "Your opponent is about to attack your [" + Card(c.defenderCard).Name +
+                      "Your opponent is about to attack your [" + Card(c.target.card).Name +
                           "]. Would you like to activate this card?",
                       "Confirmation"))
             continue;
@@ -59,6 +59,7 @@ void CounterAttackCard(OppAttackCall& c) {
         CheckTrapResponse(kOpponent, cardClass, 0);
         if (d.EffectNegated == 0) {
             c.counterAttack = true;
+            c.judgedTarget = c.target.id;
             c.direct = 1;
         }
         DestroyHeldMagicTrap(used);
@@ -78,10 +79,10 @@ void TargetTriggersOnDeclaration(OppAttackCall& c) {
     if (!TargetHere(c) || CountMonsters(kPlayer) < 1 || c.direct != 0 ||
         Target(c).EffectCode != c.code)
         return;
-    Announce(c.defenderCard, "Your Monster's effect is triggered!", "Effect");
+    Announce(c.target.card, "Your Monster's effect is triggered!", "Effect");
     ResolveMonsterEffect(
-        kPlayer, c.defenderCard,
-        {.targetSide = kPlayer, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kPlayer)});
+        kPlayer, c.target.card,
+        {.targetSide = kPlayer, .sourceSlot = c.target.slot, .known = KnownFighter(c, kPlayer)});
 }
 
 // --- Once the attack is announced ----------------------------------------------------------------
@@ -96,15 +97,11 @@ void DrawsTheAttack(OppAttackCall& c) {
     if (b.DirectAttack != 0) return;
     for (int j = 1; j <= 5; ++j) {
         const MonsterSlot& m = MonsterAt(kPlayer, j);
-        if (j == c.targetSlot || !FaceUp(m) || m.EffectCode != c.code) continue;
+        if (j == c.target.slot || !FaceUp(m) || m.EffectCode != c.code) continue;
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?",
                       "Confirmation"))
             continue;
-        c.targetSlot = j;
-        c.target = HoldMonster(kPlayer, j);
-        c.defenderCard = m.CardNumber;
         NoteBattleFighter(kPlayer, j);
-        b.BattleAttackerCard = m.CardNumber;
         return;
     }
 }
@@ -142,16 +139,19 @@ void AttackerEffectWhileLifeCovers(OppAttackCall& c) {  // 391
 constexpr int kNoByDefault = 256;
 
 void TargetEffectAsked(OppAttackCall& c) {  // 391
-    if (AskYesNo(c.defenderCard, "Would you like to activate this Monster's effect?",
-                 "Confirmation", kNoByDefault))
-        MonsterEffect(kPlayer, c.code, c.targetSlot, 0, c.defenderCard);
+    if (AskYesNo(c.target.card, "Would you like to activate this Monster's effect?", "Confirmation",
+                 kNoByDefault))
+        MonsterEffect(kPlayer, c.code, c.target.slot, 0, c.target.card);
 }
 
 void AttackerMarksTypeForDestruction(OppAttackCall& c) {  // 758
     const MonsterSlot& a = Attacker(c);
     if (!TargetHere(c)) return;
     const int type = Target(c).SubType;
-    if (type == a.Param1 || type == a.Param2) c.destroyDefenderAfter = true;
+    if (type == a.Param1 || type == a.Param2) {
+        c.destroyDefenderAfter = true;
+        c.judgedTarget = c.target.id;
+    }
 }
 
 void TargetMarksTypeForDestruction(OppAttackCall& c) {  // 758
@@ -178,17 +178,17 @@ void AttackerDestroysDefenderAfter(OppAttackCall& c) {  // 1065
 
 void TargetTriggersWhileAttacking(OppAttackCall& c) {  // 1355
     if (Target(c).Position != 0) return;
-    Announce(c.defenderCard, "Your Monster's effect is triggered!", "Triggered Effect");
+    Announce(c.target.card, "Your Monster's effect is triggered!", "Triggered Effect");
     ResolveMonsterEffect(
-        kPlayer, c.defenderCard,
-        {.targetSide = kPlayer, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kPlayer)});
+        kPlayer, c.target.card,
+        {.targetSide = kPlayer, .sourceSlot = c.target.slot, .known = KnownFighter(c, kPlayer)});
 }
 
 // --- Destruction without battle ------------------------------------------------------------------
 
 void DestroyTargetUnfought(OppAttackCall& c) {
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
-    if (TargetHere(c)) DestroyMonster(kPlayer, c.targetSlot);
+    if (TargetHere(c)) DestroyMonster(kPlayer, c.target.slot);
     c.ended = true;
 }
 
@@ -219,7 +219,7 @@ void ReturnsFaceDownToDeck(OppAttackCall& c) {  // 882
         c.ended = true;
         return;
     }
-    ReturnMonsterToDeck(kPlayer, c.targetSlot, DeckEnd::Top);
+    ReturnMonsterToDeck(kPlayer, c.target.slot, DeckEnd::Top);
     Announce(0, "Your opponent puts the Monster on top of your deck.", "Effect");
     c.ended = true;
 }
@@ -233,7 +233,7 @@ void AttackerAttaches(OppAttackCall& c) {  // 164
     Announce(c.attackerCard, "Your opponent's monster attaches to your monster!",
              "Effect Activation");
     if (!AttackerHere(c) || !TargetHere(c)) return;
-    AttachAsEquipment(kOpponent, c.attackerSlot, c.targetSlot);
+    AttachAsEquipment(kOpponent, c.attackerSlot, c.target.slot);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
@@ -241,10 +241,10 @@ void TargetAttaches(OppAttackCall& c) {  // 270, 1228
     if (TargetCardCode(c) != c.code || !TargetHere(c) || !AttackerHere(c) ||
         CountMagicTraps(kPlayer) >= 5)
         return;
-    Announce(c.defenderCard, "Your monster attaches to your opponent's monster!",
+    Announce(c.target.card, "Your monster attaches to your opponent's monster!",
              "Effect Activation");
     if (!AttackerHere(c) || !TargetHere(c)) return;
-    AttachAsEquipment(kPlayer, c.targetSlot, c.attackerSlot);
+    AttachAsEquipment(kPlayer, c.target.slot, c.attackerSlot);
     Duel().Battle.AttackInProgress = 0;
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -253,7 +253,7 @@ void TargetAttaches(OppAttackCall& c) {  // 270, 1228
 
 void RevealedTurnsAttackerDown(OppAttackCall& c) {  // 708
     if (!c.revealed || TargetCardCode(c) != c.code || !TargetHere(c)) return;
-    Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect Activation");
+    Announce(c.target.card, "Your Monster's effect is activated!", "Effect Activation");
     if (AttackerHere(c))
         SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, Changed::Forced);
     Duel().Battle.AttackInProgress = 0;
@@ -262,7 +262,7 @@ void RevealedTurnsAttackerDown(OppAttackCall& c) {  // 708
 
 void RevealedStrikesBack(OppAttackCall& c) {  // 709
     if (!c.revealed || TargetCardCode(c) != c.code || !TargetHere(c)) return;
-    Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect Activation");
+    Announce(c.target.card, "Your Monster's effect is activated!", "Effect Activation");
     Duel().Battle.AttackInProgress = 0;
     const int attack = AttackerHere(c) ? Attacker(c).CurrentAttack : 0;
     if (attack > 0) InflictDamage(kOpponent, attack, {.source = kPlayer});
@@ -298,10 +298,10 @@ void TargetBattleTrigger(OppAttackCall& c) {  // 1476
     if (!TargetHere(c) || Target(c).EffectCode != c.code || CountMonsters(kPlayer) < 1 ||
         c.direct != 0 || !AttackerHere(c))
         return;
-    Announce(c.defenderCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(kPlayer, c.defenderCard,
+    Announce(c.target.card, "Your Monster's effect is triggered!", "Triggered Effect");
+    ResolveMonsterEffect(kPlayer, c.target.card,
                          {.targetSide = kOpponent,
-                          .sourceSlot = c.targetSlot,
+                          .sourceSlot = c.target.slot,
                           .choice1 = c.attacker.ZoneNow(),
                           .chosen = c.attacker,
                           .known = KnownFighter(c, kPlayer)});
@@ -335,7 +335,7 @@ void HandCardsStrengthenTarget(OppAttackCall& c) {  // 1351
         const CardRecord& r = Card(card);
         const MonsterSlot& t = Target(c);
         if (r.EffectCode != c.code || t.FaceDown != 0 || t.Position != 0 ||
-            !NameContains(Card(c.defenderCard), r.TextParam1))
+            !NameContains(Card(c.target.card), r.TextParam1))
             continue;
         if (!AskYesNo(card, "Would you like to activate this card's effect?", "Confirmation"))
             return;

@@ -42,7 +42,7 @@ void TargetZoneRemovesBoth(OppAttackCall& c) {  // 36
 void TargetCardAsksToRemoveBoth(OppAttackCall& c) {  // 510
     if (!Before(c) || TargetCardCode(c) != c.code || c.asked510) return;
     c.asked510 = true;
-    if (AskYesNo(c.defenderCard, "Would you like to activate this card's effect?", "Confirmation"))
+    if (AskYesNo(c.target.card, "Would you like to activate this card's effect?", "Confirmation"))
         RemoveBoth(c);
 }
 

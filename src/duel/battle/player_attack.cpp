@@ -84,15 +84,11 @@ void Step1(PlayerAttackCall& c) {
     d.AttackResolving = -1;
     b.AttackNotCounted = 0;
     NoteBattleFighter(kPlayer, c.attackerSlot);
-    NoteBattleFighter(kOpponent, c.targetSlot);
+    NoteBattleFighter(kOpponent, c.target.slot);
     c.attacker = HoldMonster(kPlayer, c.attackerSlot);
-    c.target = HoldMonster(kOpponent, c.targetSlot);
     battle::KnownFighter(c, kPlayer);
     battle::KnownFighter(c, kOpponent);
     c.attackerCard = Attacker(c).CardNumber;
-    c.defenderCard = c.target.card;
-    b.BattleAttackerCard = c.attackerCard;
-    b.BattleDefenderCard = c.defenderCard;
     c.title = TitleOf(c.attackerSlot);
     b.AttackInProgress = 1;
 }
@@ -101,17 +97,13 @@ void Step1(PlayerAttackCall& c) {
 
 // The redirection to a face-up defence-position monster that draws attacks on itself.
 void Step2Redirect(PlayerAttackCall& c) {
-    BattleState& b = Duel().Battle;
     for (int j = 1; j <= 5; ++j) {
         const MonsterSlot& m = MonsterAt(kOpponent, j);
-        if (j == c.targetSlot || !FaceUp(m) || m.Position != 1 || m.EffectCode != 1068_fx) continue;
+        if (j == c.target.slot || !FaceUp(m) || m.Position != 1 || m.EffectCode != 1068_fx)
+            continue;
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        c.targetSlot = j;
-        c.target = HoldMonster(kOpponent, j);
-        c.targetKnown = KnowMonster(kOpponent, j);
-        c.defenderCard = m.CardNumber;
         NoteBattleFighter(kOpponent, j);
-        b.BattleDefenderCard = m.CardNumber;
+        c.targetKnown = KnowMonster(kOpponent, j);
         return;
     }
 }
@@ -159,9 +151,8 @@ void Step5(PlayerAttackCall& c) {
     if (!AnswersUnopposed(AttackerZoneCode(c))) {
         TriggerSetCards(kOpponent, 234_fx, 0, SetOffer::First);
         const int target = c.target.id;
-        OppDefenseTraps(c.attacker, c.target, c.targetSlot);
+        OppDefenseTraps(c.attacker, c.target);
         if (c.target.id != target) {
-            c.defenderCard = c.target.card;
             c.targetKnown = KnownMonster{};
             battle::KnownFighter(c, kOpponent);
         }
@@ -188,16 +179,16 @@ void Step6Counters(PlayerAttackCall& c) {
 
 void Step6(PlayerAttackCall& c) {
     DuelState& d = Duel();
-    if (c.targetSlot < 1) return;
+    if (c.target.slot < 1) return;
     c.revealed = TargetPresent(c) && Target(c).FaceDown == 1;
     if (TargetPresent(c)) Target(c).FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
     if (c.revealed) battle::RunColumn(battle::RevealTable(), c, kOpponent);
     d.MenuSide = kOpponent;
-    d.MenuSlot = c.targetSlot;
+    d.MenuSlot = c.target.slot;
     if (TargetPresent(c)) {
         // The defender as it stands in its zone.
-        ShowCardWindow(Target(c).CardNumber, {kOpponent, c.targetSlot});
+        ShowCardWindow(Target(c).CardNumber, {kOpponent, c.target.slot});
         Announce(0, "This is your opponent's Monster.", "Reverse");
         ShowCard(0);
     }
@@ -269,7 +260,7 @@ int ShieldZone(int side, int slot) {
 
 bool TargetShielded(const PlayerAttackCall& c) {
     if (!TargetPresent(c)) return false;
-    return CardCode(c.defenderCard) == 51_fx || Target(c).EffectCode == 151_fx;
+    return CardCode(c.target.card) == 51_fx || Target(c).EffectCode == 151_fx;
 }
 
 std::string ShieldTitle(int card) {
@@ -300,8 +291,8 @@ void RunVictoryList(PlayerAttackCall& c, const std::vector<battle::VictoryEntry>
 
 void SetWinner(PlayerAttackCall& c, int winnerSide) {
     c.winnerSide = winnerSide;
-    c.winnerSlot = winnerSide == kPlayer ? c.attackerSlot : c.targetSlot;
-    c.loserSlot = winnerSide == kPlayer ? c.targetSlot : c.attackerSlot;
+    c.winnerSlot = winnerSide == kPlayer ? c.attackerSlot : c.target.slot;
+    c.loserSlot = winnerSide == kPlayer ? c.target.slot : c.attackerSlot;
 }
 
 // 13b: the loser leaves the field, its effects silenced when the winner negates them; the
@@ -333,7 +324,7 @@ void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::Vict
 }
 
 int SlotOf(const PlayerAttackCall& c, int side) {
-    return side == kPlayer ? c.attackerSlot : c.targetSlot;
+    return side == kPlayer ? c.attackerSlot : c.target.slot;
 }
 
 bool Beaten(const PlayerAttackCall& c, int side) {
@@ -364,12 +355,12 @@ void DamageBack(PlayerAttackCall& c) {
     const int code = AttackerZoneCode(c);
     if (NoBattleDamage(code)) return;
     if (code == 473_fx) {
-        BattleDamageTriggers(kPlayer, c.targetSlot, c.difference, kPlayer, c.targetSlot);
+        BattleDamageTriggers(kPlayer, c.target.slot, c.difference, kPlayer, c.target.slot);
         return;
     }
-    const bool doubled = CardCode(c.defenderCard) == 653_fx;
+    const bool doubled = CardCode(c.target.card) == 653_fx;
     BattleDamageTriggers(c.target, doubled ? Doubled(c.difference) : c.difference, kPlayer,
-                         c.targetSlot);
+                         c.target.slot);
 }
 
 // 13.1
@@ -377,14 +368,14 @@ void Step13AttackerWins(PlayerAttackCall& c) {
     RunRemovalCodes(c, O::AttackerWinsAtAttack);
     Announce(0, "Your opponent's Monster is destroyed!", "Battle");
     if (TargetShielded(c)) {
-        if (const int zone = ShieldZone(kOpponent, c.targetSlot)) {
+        if (const int zone = ShieldZone(kOpponent, c.target.slot)) {
             const std::string amount = std::to_string(c.difference);
             Announce(
-                c.defenderCard,
-                "Your opponent's " + CardName(c.defenderCard) + " shields itself " +
+                c.target.card,
+                "Your opponent's " + CardName(c.target.card) + " shields itself " +
                     "with it's absorbed creature!  It is prevented from being destroyed, and " +
                     "you both lose " + amount + " Life Points!",
-                ShieldTitle(c.defenderCard));
+                ShieldTitle(c.target.card));
             InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
             InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
             DestroyMagicTrap(kOpponent, zone);
@@ -392,11 +383,11 @@ void Step13AttackerWins(PlayerAttackCall& c) {
             return;
         }
     }
-    if (CardCode(c.defenderCard) == 480_fx) {
-        Announce(c.defenderCard, "You receive the Battle Damage instead!", "Effect");
+    if (CardCode(c.target.card) == 480_fx) {
+        Announce(c.target.card, "You receive the Battle Damage instead!", "Effect");
         InflictDamage(kPlayer, c.difference, {.source = kPlayer});
     } else if (!NoBattleDamage(TargetZoneCode(c))) {
-        BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.targetSlot);
+        BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.target.slot);
     }
     if (!Beaten(c, kOpponent)) return;
     if (c.removeAttacker && AttackerPresent(c)) {
@@ -407,7 +398,7 @@ void Step13AttackerWins(PlayerAttackCall& c) {
         RemoveIfPresent(c, kOpponent);
         // The winner's own: a monster that came into its zone as the loser went won nothing.
         if (CardCode(c.attackerCard) == 505_fx && AttackerPresent(c))
-            MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+            MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.target.slot, c.attackerCard);
         return;
     }
     ClearRevealedByAttacker(c);
@@ -427,16 +418,16 @@ void Step13Equal(PlayerAttackCall& c) {
         } else {
             ClearRevealedByAttacker(c);
             if (c.removeDefender && TargetPresent(c)) {
-                Announce(c.defenderCard, "Your opponent's Monster is removed from the game!",
+                Announce(c.target.card, "Your opponent's Monster is removed from the game!",
                          "Triggered Effect");
-                RemoveMonsterFromGame(kOpponent, c.targetSlot);
+                RemoveMonsterFromGame(kOpponent, c.target.slot);
             }
             Step13b(c, kOpponent, battle::EqualDefendersList());
         }
     }
     if (!Beaten(c, kOpponent)) return;
     if (c.removeDefender) {
-        RemoveMonsterFromGame(kOpponent, c.targetSlot);
+        RemoveMonsterFromGame(kOpponent, c.target.slot);
         return;
     }
     if (c.removeAttacker && AttackerPresent(c)) {
@@ -468,13 +459,13 @@ void Step13DefenderWins(PlayerAttackCall& c) {
     if (!Beaten(c, kPlayer)) return;
     if (c.removeDefender && TargetPresent(c)) {
         Announce(0, "Your opponent's Monster is removed from the game!", "Effect");
-        RemoveMonsterFromGame(kOpponent, c.targetSlot);
+        RemoveMonsterFromGame(kOpponent, c.target.slot);
     }
     if (c.removeAttacker) {
         RemoveIfPresent(c, kPlayer);
         SetWinner(c, kOpponent);
-        if (CardCode(c.defenderCard) == 505_fx && TargetPresent(c))
-            MonsterEffect(kOpponent, 505_fx, c.targetSlot, c.attackerSlot, c.defenderCard);
+        if (CardCode(c.target.card) == 505_fx && TargetPresent(c))
+            MonsterEffect(kOpponent, 505_fx, c.target.slot, c.attackerSlot, c.target.card);
         RunCodes(battle::ClosingTable(), c, kOpponent, {345_fx});
         return;
     }
@@ -486,11 +477,11 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
     RunRemovalCodes(c, O::AttackerWinsAtDefence);
     Announce(0, "Your opponent's Monster is destroyed!", "Battle");
     if (TargetShielded(c)) {
-        if (const int zone = ShieldZone(kOpponent, c.targetSlot)) {
-            Announce(c.defenderCard,
-                     "Your opponent's " + CardName(c.defenderCard) + " shields itself " +
+        if (const int zone = ShieldZone(kOpponent, c.target.slot)) {
+            Announce(c.target.card,
+                     "Your opponent's " + CardName(c.target.card) + " shields itself " +
                          "with it's absorbed creature!  It is prevented from being destroyed!",
-                     ShieldTitle(c.defenderCard));
+                     ShieldTitle(c.target.card));
             DestroyMagicTrap(kOpponent, zone);
             RefreshBoard(Redraw::MagicTrapZones);
             return;
@@ -505,13 +496,13 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
         SetWinner(c, kPlayer);
         // The winner's own: a monster that came into its zone as the loser went won nothing.
         if (CardCode(c.attackerCard) == 505_fx && AttackerPresent(c))
-            MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+            MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.target.slot, c.attackerCard);
         RunClosing(c);
         return;
     }
     ClearRevealedByAttacker(c);
     if (c.piercing && !NoBattleDamage(TargetZoneCode(c)))
-        BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.targetSlot);
+        BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.target.slot);
     if (Beaten(c, kOpponent)) {
         Step13b(c, kPlayer, battle::AttackerWinsAtDefenceList());
     } else {
@@ -526,16 +517,16 @@ void Step13DefenceHolds(PlayerAttackCall& c) {
     const bool weakens = AttackerZoneCode(c) == 197_fx;
     const int lossValue = battle::KnownFighter(c, kPlayer).param1;
     const std::string loss = std::to_string(lossValue);
-    const std::string whose = "Your opponent's " + CardName(c.defenderCard);
+    const std::string whose = "Your opponent's " + CardName(c.target.card);
     if (c.difference == 0) {
         Announce(0, "The Defending monster defends!  Nothing happens!", "Battle");
         if (weakens && TargetPresent(c)) {
-            Announce(c.defenderCard, whose + "'s Attack is reduced by " + loss + "!", "Effect");
+            Announce(c.target.card, whose + "'s Attack is reduced by " + loss + "!", "Effect");
             battle::AddTo(Target(c).TurnAttackBonus, -1LL * lossValue);
         }
     } else if (weakens) {
         if (TargetPresent(c)) {
-            Announce(c.defenderCard, whose + "'s attack is reduced by " + loss + "!", "Effect");
+            Announce(c.target.card, whose + "'s attack is reduced by " + loss + "!", "Effect");
             battle::AddTo(Target(c).TurnAttackBonus, -1LL * lossValue);
         }
     } else {
@@ -549,7 +540,7 @@ void Step13DefenceHolds(PlayerAttackCall& c) {
     }
     if (c.removeDefender && TargetPresent(c)) {
         Announce(0, "Your opponent's Monster is removed from the game!", "Effect");
-        RemoveMonsterFromGame(kOpponent, c.targetSlot);
+        RemoveMonsterFromGame(kOpponent, c.target.slot);
     }
 }
 
@@ -575,7 +566,7 @@ void CheckBothAttackTriggers(PlayerAttackCall& c) {
     const int attacker = c.attacker.ZoneNow();
     const int target = c.target.ZoneNow();
     CheckAttackTriggerEffect(kPlayer, c.attackerCard, attacker, target);
-    CheckAttackTriggerEffect(kOpponent, c.defenderCard, attacker, target);
+    CheckAttackTriggerEffect(kOpponent, c.target.card, attacker, target);
 }
 
 // The defender in attack position.
@@ -635,7 +626,7 @@ void Step12(PlayerAttackCall& c) {
 
 void Step11Opening(PlayerAttackCall& c) {
     Target(c).AttackedThisTurn = 1;
-    Attacker(c).AttackedTarget[c.targetSlot] = 1;
+    Attacker(c).AttackedTarget[c.target.slot] = 1;
     battle::RunColumn(battle::BattleOpeningTable(), c, kPlayer);
     c.attackerATK = Attacker(c).CurrentAttack;
     c.attackerDEF = Attacker(c).CurrentDefense;
@@ -656,22 +647,25 @@ void Step14Effects(PlayerAttackCall& c) {
         Announce(Attacker(c).CardNumber, "Your Monster is destroyed!", "Effect");
         DestroyMonster(kPlayer, c.attackerSlot);
     }
-    if (c.destroyDefenderAfter && TargetPresent(c)) {
+    // What the declaration judged on the first target is not owed by a monster the attack was
+    // drawn onto since.
+    const bool judged = c.judgedTarget == 0 || c.judgedTarget == c.target.id;
+    if (c.destroyDefenderAfter && judged && TargetPresent(c)) {
         Announce(Target(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
-        DestroyMonster(kOpponent, c.targetSlot);
+        DestroyMonster(kOpponent, c.target.slot);
     }
-    if (c.counterAttack && TargetPresent(c)) OpponentMonsterAttack(c.targetSlot, 0, 1);
+    if (c.counterAttack && judged && TargetPresent(c)) OpponentMonsterAttack(c.target.slot, 0, 1);
 }
 
 void Step14(PlayerAttackCall& c) {
     DuelState& d = Duel();
     Step14Effects(c);
     d.AttackDeclared = 0;
-    if (c.revealed && InProgress() && c.defenderCard > 0) {
+    if (c.revealed && InProgress() && c.target.card > 0) {
         // The target's zone only while it stands there: a monster that came into it since was
         // not the one turned up.
-        ReverseEffects(kOpponent, c.defenderCard, CardCode(c.defenderCard), c.attackerSlot,
-                       c.target.ZoneNow(), c.defenderCard);
+        ReverseEffects(kOpponent, c.target.card, CardCode(c.target.card), c.attackerSlot,
+                       c.target.ZoneNow(), c.target.card);
         RefreshBoard();
     }
     ApplyContinuousBoosts();
@@ -717,10 +711,10 @@ AttackTarget PlayerMonsterAttack(int attackerSlot, AttackTarget target) {
     if (attackerSlot < 1 || attackerSlot > 5 || target.slot < 0 || target.slot > 5) return target;
     PlayerAttackCall c;
     c.attackerSlot = attackerSlot;
-    c.targetSlot = target.slot;
+    NoteBattleFighter(kOpponent, target.slot);
     c.direct = target.direct;
     Road(c);
-    return {.slot = c.targetSlot, .direct = c.direct};
+    return {.slot = c.target.slot, .direct = c.direct};
 }
 
 void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSlot) {

@@ -22,21 +22,21 @@ void AnnounceTargetEffect(int card) {
 
 void RisesToAttack(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !TargetPresent(c)) return;
-    AnnounceTargetEffect(c.defenderCard);
+    AnnounceTargetEffect(c.target.card);
     if (TargetPresent(c)) Target(c).Position = 0;
     RefreshBoard();
 }
 
 void BurnsWhenRevealed(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !c.revealed) return;
-    AnnounceTargetEffect(c.defenderCard);
-    InflictDamage(kPlayer, Card(c.defenderCard).Param1, {.source = kPlayer});
+    AnnounceTargetEffect(c.target.card);
+    InflictDamage(kPlayer, Card(c.target.card).Param1, {.source = kPlayer});
 }
 
 void FallsInAttackPosition(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !TargetPresent(c) || Target(c).Position != 0) return;
-    AnnounceTargetEffect(c.defenderCard);
-    if (TargetPresent(c)) DestroyMonster(kOpponent, c.targetSlot);
+    AnnounceTargetEffect(c.target.card);
+    if (TargetPresent(c)) DestroyMonster(kOpponent, c.target.slot);
 }
 
 // --- After the battle -----------------------------------------------------------------------
@@ -49,8 +49,8 @@ void OpponentDraws(PlayerAttackCall& c) {
 
 void PlayerDraws(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || Duel().Battle.DirectAttack != 0) return;
-    Announce(c.defenderCard, "Your opponent's card's effect is triggered!", "Triggered Effect");
-    DrawCards(kPlayer, Card(c.defenderCard).Param1);
+    Announce(c.target.card, "Your opponent's card's effect is triggered!", "Triggered Effect");
+    DrawCards(kPlayer, Card(c.target.card).Param1);
 }
 
 // The attacker's value, from its zone while it stands and from its card once it has gone.

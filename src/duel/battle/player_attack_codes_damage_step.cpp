@@ -26,7 +26,7 @@ namespace {
 // --- The revealed target --------------------------------------------------------------------
 
 void AnnounceTargetActivates(const PlayerAttackCall& c) {
-    Announce(c.defenderCard, "Your opponent's Monster's effect is activated!", "Effect Activation");
+    Announce(c.target.card, "Your opponent's Monster's effect is activated!", "Effect Activation");
 }
 
 void PushesAttackerIntoDefence(PlayerAttackCall& c) {
@@ -79,7 +79,7 @@ void TargetResolvesAgainstAttacker(PlayerAttackCall& c) {
     Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
     ResolveMonsterEffect(kOpponent, card,
                          {.targetSide = kPlayer,
-                          .sourceSlot = c.targetSlot,
+                          .sourceSlot = c.target.slot,
                           .choice1 = c.attacker.ZoneNow(),
                           .chosen = c.attacker,
                           .known = KnownFighter(c, kOpponent)});
@@ -120,7 +120,7 @@ void PaysForStrength(PlayerAttackCall& c) {
 }
 
 void OpponentPaysForStrength(PlayerAttackCall& c) {
-    ForEquipment(c, kOpponent, c.targetSlot, [&](int z) {
+    ForEquipment(c, kOpponent, c.target.slot, [&](int z) {
         const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
         if (!TargetPresent(c)) return;
         const MonsterSlot& t = Target(c);
@@ -159,12 +159,12 @@ void ShowsAgainstSubType(PlayerAttackCall& c) {
 
 void TargetEffect(PlayerAttackCall& c) {
     if (TargetCardIs(c) && TargetPresent(c))
-        MonsterEffect(kOpponent, c.code, c.targetSlot, 0, c.defenderCard);
+        MonsterEffect(kOpponent, c.code, c.target.slot, 0, c.target.card);
 }
 
 void TargetEffectInAttackPosition(PlayerAttackCall& c) {
     if (TargetCardIs(c) && TargetPresent(c) && Target(c).Position == 0)
-        MonsterEffect(kOpponent, c.code, c.targetSlot, c.attackerSlot, c.defenderCard);
+        MonsterEffect(kOpponent, c.code, c.target.slot, c.attackerSlot, c.target.card);
 }
 
 // --- The direct attack ----------------------------------------------------------------------
@@ -258,7 +258,7 @@ void MeetsTheLowerValue(PlayerAttackCall& c) {
 void DefendsBetterAgainstSubType(PlayerAttackCall& c) {
     const KnownMonster& t = KnownFighter(c, kOpponent);
     if (!TargetCardIs(c) || KnownFighter(c, kPlayer).subType != t.param1) return;
-    Announce(c.defenderCard, "Your opponent's monster's effect is activated!", "Effect");
+    Announce(c.target.card, "Your opponent's monster's effect is activated!", "Effect");
     c.defendValue = Clamp16(1LL * c.defendValue + t.param2);
 }
 
@@ -266,14 +266,14 @@ void DefendsBetterAgainstSubType(PlayerAttackCall& c) {
 // monster has now, whatever bonus it already carried.
 void DrainsAttacker(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !TargetZoneIs(c)) return;
-    Announce(c.defenderCard, "Your opponent activates this Monster's effect!", "Effect Activation");
+    Announce(c.target.card, "Your opponent activates this Monster's effect!", "Effect Activation");
     if (AttackerPresent(c)) AddTo(Attacker(c).TurnAttackBonus, -1LL * Attacker(c).CurrentAttack);
     if (TargetPresent(c)) Target(c).EffectCode = 0;
     RefreshBoard();
 }
 
 void IgnoresFusionDefender(PlayerAttackCall& c) {
-    if (AttackerZoneIs(c) && c.defenderPosition == 0 && IsFusionMonster(c.defenderCard))
+    if (AttackerZoneIs(c) && c.defenderPosition == 0 && IsFusionMonster(c.target.card))
         c.defendValue = 0;
 }
 
@@ -312,7 +312,7 @@ void AttackerKeepsCounters(PlayerAttackCall& c) {
 }
 
 void TargetKeepsCounters(PlayerAttackCall& c) {
-    KeepsCounters(c, kOpponent, c.targetSlot, c.defenderCard);
+    KeepsCounters(c, kOpponent, c.target.slot, c.target.card);
 }
 
 void TossesForCounters(PlayerAttackCall& c, int side, int slot, int card) {
@@ -331,7 +331,7 @@ void AttackerTossesForCounters(PlayerAttackCall& c) {
 }
 
 void TargetTossesForCounters(PlayerAttackCall& c) {
-    TossesForCounters(c, kOpponent, c.targetSlot, c.defenderCard);
+    TossesForCounters(c, kOpponent, c.target.slot, c.target.card);
 }
 
 }  // namespace

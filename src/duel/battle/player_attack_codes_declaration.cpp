@@ -32,7 +32,7 @@ namespace {
 // stands beside it.
 void TurnIntoDirectAttack(PlayerAttackCall& c) {
     for (int z = 1; z <= 5; ++z) {
-        if (c.targetSlot < 1 || c.direct != 0) return;
+        if (c.target.slot < 1 || c.direct != 0) return;
         const MagicTrapSlot& card = MagicTrapAt(kOpponent, z);
         if (!FaceUp(card) || card.EffectCode != c.code) continue;
         if (!IsEffectOnField(kOpponent, 859_fx, kZoneMagicTraps)) continue;
@@ -45,7 +45,7 @@ void TurnIntoDirectAttack(PlayerAttackCall& c) {
 void CounterAttackTrap(PlayerAttackCall& c) {
     DuelState& d = Duel();
     for (int z = 1; z <= 5; ++z) {
-        if (c.targetSlot < 1 || c.direct != 0 || !TargetPresent(c) || Target(c).Position != 0)
+        if (c.target.slot < 1 || c.direct != 0 || !TargetPresent(c) || Target(c).Position != 0)
             return;
         const MagicTrapSlot& card = MagicTrapAt(kOpponent, z);
         if (!Occupied(card) || card.FaceDown != 1 || card.EffectCode != c.code) continue;
@@ -61,6 +61,7 @@ void CounterAttackTrap(PlayerAttackCall& c) {
         CheckTrapResponse(kPlayer, cardClass, 0);
         if (d.EffectNegated == 0) {
             c.counterAttack = true;
+            c.judgedTarget = c.target.id;
             c.direct = 1;
         }
         DestroyHeldMagicTrap(used);
@@ -80,9 +81,10 @@ void TargetDraws(PlayerAttackCall& c) {
     if (CountMonsters(kOpponent) < 1 || c.direct != 0 || !TargetZoneIs(c)) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Effect");
-    ResolveMonsterEffect(
-        kOpponent, card,
-        {.targetSide = kOpponent, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kOpponent)});
+    ResolveMonsterEffect(kOpponent, card,
+                         {.targetSide = kOpponent,
+                          .sourceSlot = c.target.slot,
+                          .known = KnownFighter(c, kOpponent)});
 }
 
 // --- The attack triggers: one arm of the attacker's, then one of the target's ---------------
@@ -123,7 +125,7 @@ void AttackerEffectIfWanted(PlayerAttackCall& c) {
 
 void TargetEffectWhileAffordable(PlayerAttackCall& c) {
     if (TargetZoneIs(c) && Target(c).Param1 < Duel().OppLP)
-        MonsterEffect(kOpponent, c.code, c.targetSlot, 0, c.defenderCard);
+        MonsterEffect(kOpponent, c.code, c.target.slot, 0, c.target.card);
 }
 
 bool SubTypeNamed(const MonsterSlot& by, int subType) {
@@ -131,8 +133,10 @@ bool SubTypeNamed(const MonsterSlot& by, int subType) {
 }
 
 void DefenderDestroyedAfterIfNamed(PlayerAttackCall& c) {
-    if (AttackerZoneIs(c) && TargetPresent(c) && SubTypeNamed(Attacker(c), Target(c).SubType))
+    if (AttackerZoneIs(c) && TargetPresent(c) && SubTypeNamed(Attacker(c), Target(c).SubType)) {
         c.destroyDefenderAfter = true;
+        c.judgedTarget = c.target.id;
+    }
 }
 
 void AttackerDestroyedAfterIfNamed(PlayerAttackCall& c) {
@@ -153,16 +157,17 @@ void TargetResolvesInAttackPosition(PlayerAttackCall& c) {
     if (!TargetZoneIs(c) || Target(c).Position != 0) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(
-        kOpponent, card,
-        {.targetSide = kOpponent, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kOpponent)});
+    ResolveMonsterEffect(kOpponent, card,
+                         {.targetSide = kOpponent,
+                          .sourceSlot = c.target.slot,
+                          .known = KnownFighter(c, kOpponent)});
 }
 
 // --- Destruction without battle: the first that acts ends the attack ------------------------
 
 void DestroyTargetOutright(PlayerAttackCall& c) {
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
-    if (TargetPresent(c)) DestroyMonster(kOpponent, c.targetSlot);
+    if (TargetPresent(c)) DestroyMonster(kOpponent, c.target.slot);
     c.ended = true;
 }
 
@@ -185,9 +190,9 @@ void SendsFaceDownBack(PlayerAttackCall& c) {
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
     if (AskYesNo(0, "Would you like to put your opponent's Monster on top of his or her deck?",
                  "Confirmation")) {
-        if (TargetPresent(c)) ReturnMonsterToDeck(kOpponent, c.targetSlot, DeckEnd::Top);
+        if (TargetPresent(c)) ReturnMonsterToDeck(kOpponent, c.target.slot, DeckEnd::Top);
     } else if (TargetPresent(c)) {
-        DestroyMonster(kOpponent, c.targetSlot);
+        DestroyMonster(kOpponent, c.target.slot);
     }
     c.ended = true;
 }
@@ -199,7 +204,7 @@ void AttackerAttaches(PlayerAttackCall& c) {
     if (!AttackerCardIs(c) || !AttackerPresent(c) || !TargetPresent(c)) return;
     if (CountMagicTraps(kPlayer) >= 5) return;
     Announce(0, "Your monster attaches to your opponent's monster!", "Effect Activation");
-    AttachAsEquipment(kPlayer, c.attackerSlot, c.targetSlot);
+    AttachAsEquipment(kPlayer, c.attackerSlot, c.target.slot);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
@@ -208,7 +213,7 @@ void TargetAttaches(PlayerAttackCall& c) {
     if (CountMagicTraps(kOpponent) >= 5) return;
     Announce(Target(c).CardNumber, "Your opponent's monster attaches to your monster!",
              "Effect Activation");
-    AttachAsEquipment(kOpponent, c.targetSlot, c.attackerSlot);
+    AttachAsEquipment(kOpponent, c.target.slot, c.attackerSlot);
     Duel().Battle.AttackInProgress = 0;
     RefreshBoard(Redraw::MagicTrapZones);
 }

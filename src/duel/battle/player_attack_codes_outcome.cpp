@@ -96,7 +96,7 @@ void TargetRemovesBothOnLoss(PlayerAttackCall& c) {
 // --- The victory lists ----------------------------------------------------------------------
 
 int WinnerCard(const PlayerAttackCall& c) {
-    return c.winnerSide == kPlayer ? c.attackerCard : c.defenderCard;
+    return c.winnerSide == kPlayer ? c.attackerCard : c.target.card;
 }
 bool WinnerCardIs(const PlayerAttackCall& c) {
     return CardCode(WinnerCard(c)) == c.code;

@@ -44,7 +44,7 @@ inline MonsterSlot& Attacker(const PlayerAttackCall& c,
 // The target's zone; a direct attack reads the always-empty record.
 inline MonsterSlot& Target(const PlayerAttackCall& c,
                            const std::source_location& where = std::source_location::current()) {
-    return FighterZone(kPlayer, c.target, kOpponent, c.targetSlot, "attacked monster", where);
+    return FighterZone(kPlayer, c.target, kOpponent, c.target.slot, "attacked monster", where);
 }
 // The monster of the side in this battle: the attacker or the target as held.
 inline const HeldMonster& Held(const PlayerAttackCall& c, int side) {
@@ -76,7 +76,7 @@ inline bool AttackerCardIs(const PlayerAttackCall& c) {
     return CardCode(c.attackerCard) == c.code;
 }
 inline bool TargetCardIs(const PlayerAttackCall& c) {
-    return CardCode(c.defenderCard) == c.code;
+    return CardCode(c.target.card) == c.code;
 }
 inline bool AttackerZoneIs(const PlayerAttackCall& c) {
     return AttackerPresent(c) && Attacker(c).EffectCode == c.code;

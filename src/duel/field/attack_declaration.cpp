@@ -86,11 +86,7 @@ bool FaceUpHelperOf590() {
 }
 
 bool LockedByOpposingMonster(int slot) {
-    for (int z = 1; z <= 5; ++z) {
-        const MonsterSlot& o = MonsterAt(kOpponent, z);
-        if (Occupied(o) && o.EffectCode == 33_fx && o.Param3 == slot) return true;
-    }
-    return MonsterAt(kPlayer, slot).LockedBySlot != 0;
+    return LockedByReverseEffect(kPlayer, slot) || MonsterAt(kPlayer, slot).LockedBySlot != 0;
 }
 
 // The offers of a direct attack, in their order; true when the monster attacks directly.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -55,28 +56,32 @@ void LockAttacker(ReverseCall& c) {
     const int other = OtherOf(c);
     if (!AnyFaceUpMonster(other)) return;
     AnnounceNamed(c);
+    // The lock names the monster chosen, not its zone: one that comes into the zone later may
+    // attack, and a change of sides never moves the lock onto a monster of the locker's side.
     MonsterSlot* self = OwnMonster(c);
     if (c.attackerSlot != 0) {
-        if (self) self->Param3 = c.attackerSlot;
+        if (self) MarkOther(*self, self->Param3, HoldMonster(other, c.attackerSlot));
         return;
     }
-    int chosen = 0;
+    HeldMonster chosen;
     if (PlayersHalf(c)) {
         // Every face-up monster is asked about; the last Yes of a pass is the choice.
-        while (chosen == 0 && AnyFaceUpMonster(other)) {
+        while (chosen.card == 0 && AnyFaceUpMonster(other)) {
             for (int slot = 1; slot <= 5; ++slot) {
                 const MonsterSlot& m = MonsterAt(other, slot);
-                if (FaceUp(m) && AskYesNo(m.CardNumber, "Choose this monster?")) chosen = slot;
+                if (FaceUp(m) && AskYesNo(m.CardNumber, "Choose this monster?"))
+                    chosen = HoldMonster(other, slot);
             }
         }
     } else {
-        chosen = StrongestByAttackThenDefense(other,
-                                              [](const MonsterSlot& m, int) { return FaceUp(m); });
-        if (chosen == 0) return;
-        const MonsterSlot& m = MonsterAt(other, chosen);
+        const int zone = StrongestByAttackThenDefense(
+            other, [](const MonsterSlot& m, int) { return FaceUp(m); });
+        if (zone == 0) return;
+        const MonsterSlot& m = MonsterAt(other, zone);
         Announce(m.CardNumber, "Your " + CardName(m.CardNumber) + " is chosen!", "Effect");
+        chosen = HoldMonster(other, zone);
     }
-    if (self && chosen != 0) self->Param3 = chosen;
+    if (self && chosen.card != 0) MarkOther(*self, self->Param3, chosen);
 }
 
 // --- 198: look at a face-down monster of the other side; an Effect Monster is destroyed ------

@@ -280,8 +280,7 @@ void Fetches(LeaveFieldCall& c) {
 }
 // Against a monster of the type Param1 on the other side of the battle.
 void AgainstType(LeaveFieldCall& c) {
-    const BattleState& b = Duel().Battle;
-    const int other = OfSide(OtherSide(c.side), b.BattleAttackerCard, b.BattleDefenderCard);
+    const int other = BattleFighter(OtherSide(c.side)).card;
     if (!ByBattle(c) || other <= 0 || Card(other).MainType != P1(c)) return;
     Says(c, "Monster's effect is activated!", "Triggered Effect");
     Resolve(c.side, OtherSide(c.side), c, 0);
@@ -306,12 +305,11 @@ void CallsCopies(LeaveFieldCall& c) {
     Resolve(c.side, c.side, c, 0);
 }
 void MarksTarget(LeaveFieldCall& c) {
-    BattleState& b = Duel().Battle;
-    const int target = OfSide(c.side, b.BattleTargetSlot, b.BattleSlotSaved);
-    if (target <= 0) return;
+    const HeldMonster fighter = BattleFighter(OtherSide(c.side));
+    if (fighter.slot <= 0) return;
     Says(c, "card's effect is triggered!", "Triggered Effect");
     // The monster of the last battle, not its zone: once it has left, nothing is marked.
-    Resolve(c.side, 0, c, BattleFighter(OtherSide(c.side)).Stands() ? target : 0);
+    Resolve(c.side, 0, c, fighter.Stands() ? fighter.slot : 0);
 }
 void SweepsTypes(LeaveFieldCall& c) {
     Says(c, "card's effect is triggered!", "Effect");

@@ -101,7 +101,7 @@ void Opp378(OnSummonCall& c) {
     if (zone == 0) return;
     Announce(c.cardNo, kMonsterActivated, "Effect Activation");
     Announce(ShownMonster(kPlayer, zone), "Your opponent chooses this Monster.", "Effect");
-    New(c).Param2 = zone;
+    MarkOther(New(c), New(c).Param2, HoldMonster(kPlayer, zone));
 }
 
 void Opp392(OnSummonCall& c) {
@@ -515,7 +515,7 @@ void Own378(OnSummonCall& c) {
                            : std::string("Choose this Monster?");
             },
     });
-    if (zone > 0 && Holds(c)) New(c).Param2 = zone;
+    if (zone > 0 && Holds(c)) MarkOther(New(c), New(c).Param2, HoldMonster(kOpponent, zone));
 }
 
 void Arm381(OnSummonCall& c) {

@@ -158,12 +158,8 @@ void TakeOverSavedRecord(int side, int zone, int code) {
     m.PlacedNormally = 0;
     if (side != kOpponent || !InZoneRange(d.CurrentMTSlot)) return;
     if (code == 1105_fx) {
-        // Destroyed in the battle that turned it up, the taker has left its zone to the taken
-        // monster, whose own record is not the taker's link.
-        if (d.CurrentMTSlot != zone) {
-            MonsterAt(kOpponent, d.CurrentMTSlot).Param2 = zone;
-            MonsterAt(kOpponent, d.CurrentMTSlot).PartnerId = m.Id;
-        }
+        // The taker links itself to the monster it took once the placement is done, held by its
+        // identity (TakeAndLink): not through the zone it stood in as the placement began.
         game().effects.PickResult2 = zone;
         return;
     }

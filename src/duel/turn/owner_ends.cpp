@@ -66,11 +66,9 @@ namespace {
     X(CurrentMTSlot) X(FirstClickSide) X(FirstClickId) X(PlayedCopyId) X(EffectNegated) \
     X(ResponseEvent) X(Effects)
 #define VANTOR_BATTLE_CELLS(X) \
-    X(AttackInProgress) X(AttackNotCounted) X(DirectAttack) X(BattleDamage) X(BattlePlayerSlot) \
-    X(BattleSlotSaved) X(BattleOppSlot) X(BattleTargetSlot) X(BattleAttackerCard) \
-    X(BattleDefenderCard) X(OppMonsterCountNoted) X(PlayerMonsterCountNoted) \
-    X(PlayerAttackerSlot) X(OppAttackerSlot) X(PlayerAttackerId) X(OppAttackerId) \
-    X(BattlePlayerId) X(BattleOppId)
+    X(AttackInProgress) X(AttackNotCounted) X(DirectAttack) X(BattleDamage) X(PlayerFighter) \
+    X(OppFighter) X(OppMonsterCountNoted) X(PlayerMonsterCountNoted) \
+    X(PlayerAttackerSlot) X(OppAttackerSlot) X(PlayerAttackerId) X(OppAttackerId)
 // clang-format on
 
 #define VANTOR_NAME_IF_STALE(cell) \

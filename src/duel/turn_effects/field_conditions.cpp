@@ -94,10 +94,15 @@ void MonsterRow(int side, int u) {
                     KillMagicTrap(other, k, YourCard(other));
             }
             break;
-        case 378_fx:
-            if (m.Param2 >= 1 && m.Param2 <= 5 && !Occupied(MonsterAt(other, m.Param2)))
+        case 378_fx: {
+            // The mark lapses once the monster it names has left, whatever came into its zone.
+            const int t = MarkedZone(m, m.Param2, side);
+            if (m.Param2 >= 1 && m.Param2 <= 5 && (t == 0 || !Occupied(MonsterAt(other, t)))) {
                 m.Param1 = m.Param2 = 0;
+                m.MarkedId = 0;
+            }
             break;
+        }
         case 501_fx:
             if (CountOmbrakPieces(side) < 5) KillMonster(side, u, YourMonster(side));
             break;
@@ -126,10 +131,14 @@ void MonsterRow(int side, int u) {
             }
             break;
         }
-        case 552_fx:
-            if (m.Param1 >= 1 && m.Param1 <= 5 && !Occupied(MonsterAt(other, m.Param1)))
+        case 552_fx: {
+            const int t = MarkedZone(m, m.Param1, side);
+            if (m.Param1 >= 1 && m.Param1 <= 5 && (t == 0 || !Occupied(MonsterAt(other, t)))) {
                 m.Param1 = 0;
+                m.MarkedId = 0;
+            }
             break;
+        }
         case 619_fx:
             if (m.Position == 1) KillMonster(side, u, YourMonster(side));
             break;

@@ -242,7 +242,8 @@ void Step23(StandbyCall& c) {
         if (m.Param1 == 0) {
             Announce(m.CardNumber, SideText(c.side, "Your Monster's effect is triggered!",
                                             "Your opponent's Monster's effect is activated!"));
-            const int target = m.Param2;
+            // The monster it marked, not one that came into that zone since.
+            const int target = MarkedZone(m, m.Param2, c.side);
             if (target >= 1 && target <= 5 && Occupied(MonsterAt(c.other, target)))
                 DestroyMonster(c.other, target);
         }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/predicates.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
@@ -235,8 +236,11 @@ void DisplayForm::Form_Load() {
     if (v.EffectCode == 552 && v.Param1 > 0 && IsSide(view.side)) {
         // The zone the Token copies, on the other side of the Token's own.
         const int copiedSide = OtherSide(view.side);
+        // The monster it copies, not whatever came into that zone since.
+        const int copied = v.monster == nullptr ? (v.Param1 <= 5 ? v.Param1 : 0)
+                                                : MarkedZone(*v.monster, v.Param1, view.side);
         const std::string name =
-            v.Param1 <= 5 ? CardName(MonsterAt(copiedSide, v.Param1).CardNumber) : "";
+            copied != 0 ? CardName(MonsterAt(copiedSide, copied).CardNumber) : "";
         t += view.side == kPlayer ? " This Monster is a clone of your opponent's ["
                                   : " This Monster is a clone of your [";
         t += name + "] in Slot " + std::to_string(v.Param1) + ".  If that Monster is " +

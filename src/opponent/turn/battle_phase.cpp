@@ -65,11 +65,7 @@ bool Step1Eligible(const AttackerCall& c) {
     if (!(m.TurnsInPlay > 0 || m.FaceDown == 0) || d.OppPhase != Phase::Battle) return false;
     if (!PayAttackCost(kOpponent, c.slot, false) || !CanAttack(kOpponent, c.slot)) return false;
     if (m.CardNumber == 0 || m.LockedBySlot != 0 || m.AttackedThisTurn != 0) return false;
-    for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& p = MonsterAt(kPlayer, s);
-        if (p.CardNumber != 0 && p.EffectCode == 33_fx && p.Param3 == c.slot) return false;
-    }
-    return true;
+    return !LockedByReverseEffect(kOpponent, c.slot);
 }
 
 // The zone of the side's last face-up copy of the card among its Magic/Trap cards, 0 none.

@@ -144,12 +144,10 @@ TEST_F(HeldFighterValuesTest, AFightersZoneIsNotReadOnceItHasLeft) {
     PutMonster(kOpponent, 3, kTarget);
     battle::PlayerAttackCall mine;
     mine.attackerSlot = 2;
-    mine.targetSlot = 3;
     mine.attacker = HoldMonster(kPlayer, 2);
     mine.target = HoldMonster(kOpponent, 3);
     battle::OppAttackCall theirs;
     theirs.attackerSlot = 3;
-    theirs.targetSlot = 2;
     theirs.attacker = HoldMonster(kOpponent, 3);
     theirs.target = HoldMonster(kPlayer, 2);
     EXPECT_EQ(battle::Attacker(mine).CardNumber, kAttacker);

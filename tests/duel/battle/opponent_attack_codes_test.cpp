@@ -164,8 +164,8 @@ TEST_F(OppAttackCodesTest, TheDeclarationAndTheAnswersToIt) {
          [](T& t) {
              EXPECT_EQ(MonsterAt(1, 3).CardNumber, 901);
              EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
-             EXPECT_EQ(t.d.Battle.BattlePlayerSlot, 4);
-             EXPECT_EQ(t.d.Battle.BattleAttackerCard, 902);
+             EXPECT_EQ(t.d.Battle.PlayerFighter.slot, 4);
+             EXPECT_EQ(t.d.Battle.PlayerFighter.card, 902);
              EXPECT_EQ(t.d.PlayerLP, 7500);
          },
          {kYes}},

@@ -166,10 +166,10 @@ TEST_F(OpponentAttackTest, TheBattleCellsAreKeptBySide) {
     Attacker();
     Defender(4, 0, 2000, 1);
     OpponentMonsterAttack(1, 4, 0);
-    EXPECT_EQ(d.Battle.BattlePlayerSlot, 4);
-    EXPECT_EQ(d.Battle.BattleOppSlot, 1);
-    EXPECT_EQ(d.Battle.BattleAttackerCard, 901);
-    EXPECT_EQ(d.Battle.BattleDefenderCard, 900);
+    EXPECT_EQ(d.Battle.PlayerFighter.slot, 4);
+    EXPECT_EQ(d.Battle.OppFighter.slot, 1);
+    EXPECT_EQ(d.Battle.PlayerFighter.card, 901);
+    EXPECT_EQ(d.Battle.OppFighter.card, 900);
     EXPECT_EQ(d.Battle.DirectAttack, 0);
     EXPECT_EQ(MonsterAt(1, 4).AttackedThisTurn, 1);
     EXPECT_EQ(MonsterAt(2, 1).AttackedTarget[4], 1);

@@ -145,7 +145,7 @@ TEST_F(PlayerAttackTest, AFaceDownDefenderIsTurnedUpBeforeTheBattle) {
     EXPECT_EQ(TakeBoxes(),
               (Lines{kOnMonster, kShown, "Your opponent's Monster defends! | Battle"}));
     EXPECT_EQ(d.Battle.DirectAttack, 0);
-    EXPECT_EQ(d.Battle.BattleDefenderCard, 901);
+    EXPECT_EQ(d.Battle.OppFighter.card, 901);
     EXPECT_EQ(MonsterAt(2, 3).AttackedThisTurn, 1);
     EXPECT_EQ(MonsterAt(1, 1).AttackedTarget[3], 1);
 }
@@ -173,7 +173,7 @@ TEST_F(PlayerAttackTest, AMonsterThatDrawsTheAttackTakesIt) {
                      kShown, "Your opponent's Monster is destroyed! | Battle"}));
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
     EXPECT_EQ(MonsterAt(2, 2).CardNumber, 901);
-    EXPECT_EQ(d.Battle.BattleOppSlot, 4);
+    EXPECT_EQ(d.Battle.OppFighter.slot, 4);
 }
 
 // The target's own effect moves it to zone 4 before the damage step, so the opponent keeps its

@@ -189,6 +189,7 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
          [](T& t) {
              EXPECT_EQ(T::Cards(HandPile(kPlayer)), (V{971}));
              EXPECT_EQ(Sorted(DeckPile(kPlayer)), (V{970, 972}));
+             ASSERT_GE(t.ui.Boxes.size(), 2u);
              EXPECT_EQ(t.ui.Boxes[1].Style & platform::vbDefaultButton2,
                        platform::vbDefaultButton2);
          },

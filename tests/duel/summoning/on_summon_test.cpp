@@ -65,6 +65,7 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
              EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 952);
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
              EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 902);
+             ASSERT_GE(t.ui.Boxes.size(), 2u);
              EXPECT_EQ(t.ui.Boxes[1].Style & platform::vbDefaultButton2,
                        platform::vbDefaultButton2);
          },
@@ -361,6 +362,7 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
          [](T& t) {
              EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 901);
              EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 902);
+             ASSERT_FALSE(t.ui.Boxes.empty());
              EXPECT_EQ(t.ui.Boxes[0].Style & platform::vbDefaultButton2,
                        platform::vbDefaultButton2);
          },

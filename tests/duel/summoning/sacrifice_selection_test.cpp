@@ -95,11 +95,13 @@ TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
         EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
         EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
         if (c.expectedDamage >= 0) {
+            ASSERT_GE(boxes.size(), 3u);
             EXPECT_EQ(boxes[2], "You do " + std::to_string(c.expectedDamage) +
                                     " damage to your opponent! | Damage");
             EXPECT_EQ(d.OppLP, 8000 - c.expectedDamage);
             EXPECT_EQ(CountMonsters(kOpponent), 2);
         } else {
+            ASSERT_GE(boxes.size(), 3u);
             EXPECT_EQ(boxes[2], "All of your opponent's monsters are destroyed! | Effect");
             EXPECT_EQ(CountMonsters(kOpponent), 0);
         }

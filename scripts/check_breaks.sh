@@ -103,7 +103,7 @@ for f in "${breaks[@]}"; do
         continue
     fi
     failed=$(cd "$build" && printf '%s\n' $tests | QT_QPA_PLATFORM=offscreen xargs -P "$jobs" -I{} \
-        sh -c 'timeout '"$per_test"' "$0" --gtest_filter="$1" >/dev/null 2>&1 || echo "$1"' \
+        sh -c 'timeout --foreground '"$per_test"' "$0" --gtest_filter="$1" >/dev/null 2>&1 || echo "$1"' \
         "$program" {} | sort)
     ran=$(date +%s)
     count=$(printf '%s\n' $tests | wc -l)

@@ -828,6 +828,9 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         }
     });
     if (idleArm) SetFxMutedArm(e.side, e.code);
+    // No card lands while a copy of it still lies elsewhere, on a board laid by hand as on a
+    // dealt one: the cards the board and the movers lay by hand are entered as called.
+    CheckLandingCopies(true);
     try {
         // A road that decides the duel ends there, as a person's command does.
         ui.RunCommand([&] { enterHook ? enterHook(e) : Enter(e); });
@@ -840,6 +843,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     } catch (...) {
         out.stopped = "the program ended";
     }
+    CheckLandingCopies(false);
     ui.SetBoxPolicy(nullptr);
     ui.SetInputPolicy(nullptr);
     ui.SetBoxWatch(nullptr);

@@ -44,6 +44,7 @@ public:
     };
     Hold holds[3];
     int card300 = 0, monster1105 = 0;
+    int takenCard[3]{};  // the monster each side takes, the same for every run
     std::map<std::string, std::string> found;  // "road: side code" -> what went wrong
     std::map<Road, int> ended;                 // runs that ended one hold while the other stood
 
@@ -56,6 +57,7 @@ public:
         };
         card300 = first(300_fx);
         monster1105 = first(1105_fx);
+        for (int side : {kPlayer, kOpponent}) takenCard[side] = TakeOrdinary();
         enterHook = [this](const Entry& e) {
             for (int side : {kPlayer, kOpponent}) LayHold(side);
             Enter(e);
@@ -71,7 +73,7 @@ public:
         holds[side] = {};
         const int zone = FindFreeMonsterSlot(side);
         if (zone == 0) return;
-        const int taken = TakeOrdinary();
+        const int taken = takenCard[side];
         const int takenId = PutMonster(side, zone, taken, {.owned = 0}).Id;
         const int takerZone = FindFreeMonsterSlot(side);
         int cardZone = 0;

@@ -7,10 +7,15 @@
 //   same copy, another monster or a Token comes into its zone: the play must not act on it;
 // - emptied: the chosen monsters leave and nothing comes in (an answer in the waiting window
 //   sent them away): nothing may be spent that the plain run did not spend;
-// - summon, Set: the person's Normal Summon or Set of the shown hand card: the play either ends
-//   there, or keeps waiting with every cell it held, its Sacrifice count and choices with it.
+// - summon, Set, Change Mode, Flip Summon: the person's Normal Summon or Set of the shown hand
+//   card, a Change Mode of a face-up monster of theirs, a Flip Summon of a Set monster whose
+//   Reverse effect opens a window of its own (452): the rules end no play for them, so the play
+//   keeps waiting with every cell it held, its Sacrifice count and choices with it, unless the
+//   command waits for clicks of its own or what the play holds (its card, its source) is gone.
 // The newcomers must end as they came, nothing may be spent beyond the plain run's and the
-// mover's, no pile may be left unsound. Each test prints how many waits it moved at, by road.
+// mover's, no pile may be left unsound, and nothing the plain run gained (a monster, a hand card,
+// Life Points) may be gained with less of its price paid by the play. Each test prints how many
+// waits it moved at, by road.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,13 +27,16 @@
 #include <string>
 #include <vector>
 
+#include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/predicates.h"
+#include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/arms_between_known.h"
 #include "duel/arms_check.h"
 #include "duel/field/field_actions.h"
@@ -42,9 +50,9 @@ namespace {
 // The waits of a run the movers act at, the first this many.
 constexpr int kMaxWaits = 4;
 
-enum class Act { SameCopy, Newcomer, Token, Emptied, Summon, Set };
-constexpr Act kActs[] = {Act::SameCopy, Act::Newcomer, Act::Token,
-                         Act::Emptied,  Act::Summon,   Act::Set};
+enum class Act { SameCopy, Newcomer, Token, Emptied, Summon, Set, ChangeMode, FlipSummon };
+constexpr Act kActs[] = {Act::SameCopy, Act::Newcomer, Act::Token,      Act::Emptied,
+                         Act::Summon,   Act::Set,      Act::ChangeMode, Act::FlipSummon};
 
 const char* ActName(Act a) {
     switch (a) {
@@ -60,12 +68,61 @@ const char* ActName(Act a) {
             return "Normal Summon between commands";
         case Act::Set:
             return "Set between commands";
+        case Act::ChangeMode:
+            return "Change Mode between commands";
+        case Act::FlipSummon:
+            return "Flip Summon between commands";
     }
     return "?";
 }
 
 bool MovesZones(Act a) {
-    return a != Act::Summon && a != Act::Set;
+    return a == Act::SameCopy || a == Act::Newcomer || a == Act::Token || a == Act::Emptied;
+}
+
+// What the waiting play holds is all still there: its card in the hand or its zone, the monster
+// its code acts from. A command that ends no play leaves such a play waiting.
+bool PlayStillStands(const PlayCells& kept) {
+    if (kept.PlayedHandCard.card != 0 && WhereNow(kept.PlayedHandCard) == 0) return false;
+    if (kept.PlayedZoneCard.card != 0 && MagicTrapZoneNow(kept.PlayedZoneCard) == 0) return false;
+    const int source = kept.ArmedSource.id;
+    return source == 0 || ZoneOfMonster(kPlayer, source) != 0 ||
+           ZoneOfMonster(kOpponent, source) != 0;
+}
+
+// What a side holds that a play may gain: its monsters on the field (card numbers), its hand
+// cards and its Life Points.
+struct Holdings {
+    std::map<int, int> field, hand;
+    int lifePoints = 0;
+    static Holdings Of(const DuelState& d, int side) {
+        Holdings h;
+        const auto& zones = OfSide(side, d.PlayerMonsters, d.OppMonsters);
+        for (int z = 1; z <= 5; ++z)
+            if (zones[z].CardNumber > 0) ++h.field[zones[z].CardNumber];
+        const auto& hand = OfSide(side, d.PlayerHand, d.OppHand);
+        const int count = OfSide(side, d.PlayerHandCount, d.OppHandCount);
+        for (int i = 1; i <= count; ++i) ++h.hand[hand[i]];
+        h.lifePoints = OfSide(side, d.PlayerLP, d.OppLP);
+        return h;
+    }
+};
+
+// What `end` holds beyond `start`, by card: "monster 123", "hand 45", "Life Points".
+std::set<std::string> Gains(const Holdings& start, const Holdings& end) {
+    std::set<std::string> gains;
+    const auto more = [&gains](const std::map<int, int>& a, const std::map<int, int>& b,
+                               const char* where) {
+        for (const auto& [card, n] : b) {
+            const auto was = a.find(card);
+            if (n > (was == a.end() ? 0 : was->second))
+                gains.insert(std::string(where) + " " + std::to_string(card));
+        }
+    };
+    more(start.field, end.field, "monster");
+    more(start.hand, end.hand, "hand card");
+    if (end.lifePoints > start.lifePoints) gains.insert("Life Points");
+    return gains;
 }
 
 std::string SideName(int side) {
@@ -124,6 +181,8 @@ public:
     std::vector<Newcomer> came;
     std::map<int, int> sent;  // what the mover sent to a Cemetery or out of the duel
     std::string cellsLost;    // what the command took from the waiting play
+    Holdings atStart;         // the arm's side's holdings on the board the run starts from
+    int armSide = kPlayer;
     std::map<PlacedKey, std::string> found;
     std::map<Road, std::map<Act, int>> movedAt;  // by road and act: the waits moved at
     std::map<Road, int> waitingArms;
@@ -145,6 +204,8 @@ public:
     // The road's entering; the player's attack by its two clicks, the declaration and the target.
     void EnterWaiting(const Entry& e) {
         waits = 0;
+        armSide = e.side;
+        atStart = Holdings::Of(d, e.side);
         clickedZones.clear();
         if (e.road == Road::MonsterClick || e.road == Road::PlayerFlip)
             clickedZones.emplace_back(kPlayer, 3);
@@ -234,23 +295,67 @@ public:
         return false;
     }
 
-    // The person's Normal Summon or Set of the shown hand card, another card than the one in
-    // play: a command the board offers while the play waits.
+    // The person's command while the play waits: the Normal Summon or Set of the shown hand
+    // card (another card than the one in play), a Change Mode of a face-up monster of theirs, or
+    // a Flip Summon of a Set 452 laid in a free zone (its Reverse effect opens a Cemetery window
+    // under a code of its own). None ends a play by the rules.
     void Command(const Entry& e) {
-        const PileRef hand = HandPile(kPlayer);
-        const int shown = d.CurrentIndex;
-        if (shown < 1 || shown > hand.Count() || hand[shown] == e.card ||
-            Card(hand[shown]).Class != kClassMonster)
-            return;
         BattleForm& b = Board();
-        platform::Control& button = act == Act::Summon ? b.PlayButton : b.PlayButton2;
-        if (!Offered(button) || !button.OnClick) return;
+        std::function<bool()> press;  // presses the command; false when nothing was done
+        if (act == Act::Summon || act == Act::Set) {
+            const PileRef hand = HandPile(kPlayer);
+            const int shown = d.CurrentIndex;
+            if (shown < 1 || shown > hand.Count() || hand[shown] == e.card ||
+                Card(hand[shown]).Class != kClassMonster)
+                return;
+            platform::Control& button = act == Act::Summon ? b.PlayButton : b.PlayButton2;
+            if (!Offered(button) || !button.OnClick) return;
+            press = [&button] {
+                const int count = HandPile(kPlayer).Count();
+                button.OnClick();
+                return HandPile(kPlayer).Count() != count;
+            };
+        } else {
+            int zone = 0;
+            if (act == Act::ChangeMode) {
+                for (int z = 1; z <= 5 && zone == 0; ++z)
+                    if (Occupied(MonsterAt(kPlayer, z)) && MonsterAt(kPlayer, z).FaceDown == 0)
+                        zone = z;
+            } else {
+                const auto cards = cardsByCode.find(452_fx);
+                zone = FindFreeMonsterSlot(kPlayer);
+                if (cards == cardsByCode.end() || cards->second.empty() || zone == 0) return;
+                PutMonster(kPlayer, zone, cards->second.front(),
+                           {.position = 1, .faceDown = 1, .turnsInPlay = 1});
+                // Laid by hand as a card new to the duel: its landing is no copy of another.
+                d.MonsterEffects.CalledCards.push_back(cards->second.front());
+            }
+            if (zone == 0 || !Offered(b.mnuPlayerChangeMode) || !b.mnuPlayerChangeMode.OnClick)
+                return;
+            press = [&b, zone, this] {
+                const MonsterSlot before = MonsterAt(kPlayer, zone);
+                d.MenuSlot = zone;
+                b.mnuPlayerChangeMode.OnClick();
+                const MonsterSlot& now = MonsterAt(kPlayer, zone);
+                return now.Id != before.Id || now.Position != before.Position ||
+                       now.FaceDown != before.FaceDown;
+            };
+        }
         const DuelState kept = d;
-        const int count = hand.Count();
-        button.OnClick();
-        if (HandPile(kPlayer).Count() == count) return;  // refused: no act
+        if (!press()) return;  // refused: no act
         acted = true;
-        if (DuelIsOver() || d.PendingEffect.ArmedCode == 0) return;  // the play given up
+        if (DuelIsOver()) return;
+        const int code = d.PendingEffect.ArmedCode;
+        const int waited = kept.PendingEffect.ArmedCode;
+        if (code == 0) {
+            // A summon waiting for its Sacrifices is given up by another summon; a play whose
+            // card or source is gone has ended with it.
+            const bool givenUp = waited == 61_fx && (act == Act::Summon || act == Act::Set);
+            if (!givenUp && PlayStillStands(kept))
+                cellsLost = "the play's code " + std::to_string(waited) +
+                            " is gone, though the command ends no play";
+            return;
+        }
         std::string lost = CellDifferences(kept, d);
         const std::string selection = SelectionDifferences(kept.Summoning, d.Summoning);
         if (!selection.empty()) lost += (lost.empty() ? "" : ", ") + selection;
@@ -295,6 +400,7 @@ public:
                     Marks(n.as) + " ended " + Marks(m));
         }
         if (act == Act::Token) add(PileProblems());
+        if (MovesZones(act)) add(GainedUnpaid(plain, moved, chosenAfresh));
         if (MovesZones(act))
             for (const auto& [card, n] : moved.spent) {
                 const auto p = plain.spent.find(card);
@@ -308,6 +414,36 @@ public:
         return all;
     }
 
+    // What the moved run gained as the plain one did (a monster, a hand card, Life Points) while
+    // the play paid fewer cards than the plain run: the cards the mover sent away are not the
+    // play's payment; a newcomer chosen afresh is (a Token too, though it lands nowhere). ""
+    // when nothing.
+    std::string GainedUnpaid(const Outcome& plain, const Outcome& moved,
+                             const std::map<int, int>& chosenAfresh) const {
+        if (!plain.ended || !moved.ended) return "";
+        const auto count = [](const std::map<int, int>& m, int card) {
+            const auto it = m.find(card);
+            return it == m.end() ? 0 : it->second;
+        };
+        int price = 0, paid = 0;
+        for (const auto& [card, n] : plain.spent) price += n;
+        for (const auto& [card, n] : moved.spent) paid += std::max(0, n - count(sent, card));
+        for (const auto& [card, n] : chosenAfresh)
+            if (IsTokenCard(card)) paid += n;
+        if (paid >= price) return "";
+        std::string unpaid;
+        for (const auto& [card, n] : plain.spent)
+            if (count(moved.spent, card) - count(sent, card) < n)
+                unpaid += (unpaid.empty() ? "" : ", ") + Named(card);
+        const std::set<std::string> plainGains =
+            Gains(atStart, Holdings::Of(*plain.ended, armSide));
+        std::string both;
+        for (const std::string& g : Gains(atStart, Holdings::Of(*moved.ended, armSide)))
+            if (plainGains.count(g)) both += (both.empty() ? "" : ", ") + g;
+        if (both.empty()) return "";
+        return "gains " + both + " without paying " + unpaid;
+    }
+
     void Check(const std::vector<Road>& roads) {
         const auto began = std::chrono::steady_clock::now();
         entries += ForEachEntered(roads, onlySide, [&](const Entry& e, const Outcome& plain) {
@@ -317,6 +453,8 @@ public:
             ++waitingArms[e.road];
             for (int w = 1; w <= std::min(plainWaits, kMaxWaits); ++w)
                 for (Act a : kActs) {
+                    // The attack waits in the Battle Phase, where none of the commands is offered.
+                    if (e.road == Road::PlayerAttacks && !MovesZones(a)) continue;
                     const Outcome moved = RunAt(e, a, w);
                     if (!acted) continue;
                     ++movedAt[e.road][a];

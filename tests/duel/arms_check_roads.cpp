@@ -631,6 +631,12 @@ int ArmsCheck::ForEachEntered(const std::vector<Road>& roads, int onlySide,
             for (const auto& [code, tables] : RoadCodes(road, side))
                 for (const Entry& e : EntriesFor(road, side, code, tables)) {
                     const Outcome plain = Run(e, Mover::None, 0, false);
+                    // A plain run the product threw out of (a checked build's move, landing or
+                    // cell check) is a fault of the arm itself, not an arm left unentered.
+                    if (plain.stopped.rfind("threw: ", 0) == 0)
+                        ADD_FAILURE()
+                            << RoadName(road) << ": " << (side == kPlayer ? "player " : "computer ")
+                            << code << ": the plain run " << plain.stopped;
                     if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) continue;
                     ++entered;
                     each(e, plain);

@@ -439,7 +439,8 @@ TEST_F(ArmsPassesTest, ACellLeftBehindIsFound) {
     for (const auto& [code, t] : tables) {
         for (const Entry& x : EntriesFor(Road::HandSummon, kPlayer, code, t)) {
             plain = Run(x, Mover::None, 0, false);
-            if (plain.stopped.empty() && plain.board.front().find("played") == std::string::npos) {
+            if (plain.stopped.empty() && !plain.board.empty() &&
+                plain.board.front().find("played") == std::string::npos) {
                 e = x;
                 break;
             }
@@ -509,7 +510,7 @@ TEST_F(ArmsPassesTest, ACellAnOwnersEndLeavesIsFound) {
         for (const Entry& x : EntriesFor(Road::HandMagic, kPlayer, code, t)) {
             if (Card(x.card).Class != kClassMagic) continue;
             opened = Run(x, Mover::None, 0, false);
-            if (opened.stopped.empty() &&
+            if (opened.stopped.empty() && !opened.board.empty() &&
                 opened.board.front().find("played") == std::string::npos) {
                 e = x;
                 break;

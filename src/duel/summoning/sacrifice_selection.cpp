@@ -101,8 +101,17 @@ int TakeWaitingCardFromHand() {
 void CompleteSacrificeSummon() {
     DuelState& d = Duel();
     auto& s = d.Summoning;
+    // The chosen Sacrifices are the summon's price: with one of them gone since its click it
+    // would go unpaid, so nothing is paid and the card stays in the hand, as after a No.
+    const std::vector<HeldMonster> chosen = ChosenSacrifices();
+    for (const HeldMonster& sacrifice : chosen) {
+        if (sacrifice.Stands()) continue;
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
     long long atk = 0, def = 0;
-    for (const HeldMonster& sacrifice : ChosenSacrifices()) {
+    for (const HeldMonster& sacrifice : chosen) {
+        // One that an earlier Sacrifice's going took along is paid already.
         if (!sacrifice.Stands()) continue;
         atk += Card(sacrifice.card).Attack;
         def += Card(sacrifice.card).Defense;

@@ -425,6 +425,7 @@ TEST_F(SetCardTest, FaceUpCardsUsedAgain) {
                     [](T& t) {
                         EXPECT_EQ(t.SlotOf(kPlayer, kOther), 1);
                         EXPECT_EQ(t.Cards(DeckPile(kPlayer)), Pile{});
+                        ASSERT_FALSE(t.Cards(CemeteryPile(kPlayer)).empty());
                         EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)).front(), kMonster);
                     }},
                });

@@ -82,6 +82,7 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
         ui.QueueAnswer(answer);
         platform::ui().RunCommand([&] { InflictDamage(kPlayer, 3000, {.source = kOpponent}); });
         // Only the first is offered; declining lets the damage through.
+        ASSERT_FALSE(ui.Boxes.empty());
         EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card?");
         EXPECT_EQ(Duel().PlayerLP, answer == vbYes ? 1 : 0);
         if (answer == vbYes) {

@@ -168,6 +168,7 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     EXPECT_EQ(Duel().PlayerCemetery[1], sacrifice);
     EXPECT_EQ(Duel().PlayerCemetery[2], other);
     EXPECT_EQ(Duel().PlayerCemetery[3], returner);
+    ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is activated!");
     EXPECT_EQ(ui.Boxes[0].Title, "Effect Activation");
     // Five monsters, the destroyed one included: nothing comes back, nothing is asked.
@@ -236,6 +237,7 @@ TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
         EXPECT_EQ(CemeteryCount(c.side), c.toHand ? 0 : 1);
         EXPECT_EQ(LifePoints(c.side), c.lpAfter);
         if (c.answer != 0) {
+            ASSERT_FALSE(ui.Boxes.empty());
             EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card's effect?");
         }
         if (c.side == kOpponent && c.toHand) {

@@ -276,6 +276,7 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(Duel().PlayerHandCount, 2);  // the face-up 1296 drew its card
+    ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes.front().Text, "Your Monster's effect is triggered!");
     EXPECT_EQ(ui.Boxes.front().Title, "Triggered Effect");
 }
@@ -325,6 +326,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     // Both sides' growers grew, negated or not.
     EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 300);
     EXPECT_EQ(MonsterAt(kOpponent, 3).TurnAttackBonus, 300);
+    ASSERT_GE(ui.Boxes.size(), 2u);
     EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is triggered!");
     EXPECT_EQ(ui.Boxes[1].Text, "Your opponent's Monster's effect is triggered!");
     // A window with nothing to answer clears it.

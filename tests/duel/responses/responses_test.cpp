@@ -86,6 +86,7 @@ TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
     PutMonster(kPlayer, 1, burner);
     GainLifePoints(kPlayer, 0);  // a gain of nothing still burns
     EXPECT_EQ(Duel().OppLP, 32767 - 300);
+    ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes.front().Text, "Your Monster does 300 to your opponent!");
 }
 

@@ -295,6 +295,7 @@ TEST_F(FusionSelectionTest, ContactFusionsRemoveOrReturnTheListedCards) {
             EXPECT_EQ(Cards(DeckPile(kPlayer)), (std::vector<int>{kB}));
         } else {
             EXPECT_EQ(Cards(RemovedPile(kPlayer)), (std::vector<int>{}));
+            ASSERT_FALSE(Cards(DeckPile(kPlayer)).empty());
             EXPECT_EQ(Cards(DeckPile(kPlayer)).front(), kA);     // top
             EXPECT_EQ(Cards(DeckPile(kPlayer)).back(), kMagic);  // bottom
         }

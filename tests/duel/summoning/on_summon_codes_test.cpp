@@ -14,6 +14,7 @@
 #include "duel/summoning/on_summon_fixture.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
+#include "support/box_styles.h"
 #include "support/window_copy.h"
 
 namespace vantor::testing {
@@ -179,6 +180,7 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
         {"291 for Rituals offers Ritual and Ritual/Effect monsters",
          [](T& t) {
              t.Summoned(291_fx, {.p1 = 3});
+             WatchBoxStyles(t.ui);
              t.Define(970, CardDef{.subKind = 3});
              t.Define(971, CardDef{.subKind = 10});
              t.Define(972, CardDef{.subKind = 1});
@@ -189,8 +191,8 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
          [](T& t) {
              EXPECT_EQ(T::Cards(HandPile(kPlayer)), (V{971}));
              EXPECT_EQ(Sorted(DeckPile(kPlayer)), (V{970, 972}));
-             EXPECT_EQ(t.ui.Boxes[1].Style & platform::vbDefaultButton2,
-                       platform::vbDefaultButton2);
+             ASSERT_GE(ShownStyles().size(), 2u);
+             EXPECT_EQ(ShownStyles()[1] & platform::vbDefaultButton2, platform::vbDefaultButton2);
          },
          1,
          {kNo, kYes}},

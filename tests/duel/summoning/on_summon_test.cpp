@@ -16,6 +16,7 @@
 #include "effects/texts/display_form.h"
 #include "state/game.h"
 #include "state/save_format.h"
+#include "support/box_styles.h"
 
 namespace vantor::testing {
 namespace {
@@ -52,6 +53,7 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
          }},
         {"of two 254 only the first fires; three against one asks twice, No asks again",
          [](T& t) {
+             WatchBoxStyles(t.ui);
              t.Summoned(0).CurrentDefense = 0;
              t.Plain(kPlayer, 2, 951, 500, 500);
              t.Plain(kPlayer, 3, 952, 300, 300);
@@ -67,8 +69,8 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
              EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 952);
              EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
              EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 902);
-             EXPECT_EQ(t.ui.Boxes[1].Style & platform::vbDefaultButton2,
-                       platform::vbDefaultButton2);
+             ASSERT_GE(ShownStyles().size(), 2u);
+             EXPECT_EQ(ShownStyles()[1] & platform::vbDefaultButton2, platform::vbDefaultButton2);
          },
          1,
          {kNo, kNo, kNo, kYes, kYes}},
@@ -355,6 +357,7 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
     Run({
         {"214 is asked once, default No; No leaves every 214 in place",
          [](T& t) {
+             WatchBoxStyles(t.ui);
              t.Summoned(0);
              t.SetTrap(kPlayer, 1, 901, 214_fx);
              t.SetTrap(kPlayer, 2, 902, 214_fx);
@@ -363,8 +366,8 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
          [](T& t) {
              EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 901);
              EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 902);
-             EXPECT_EQ(t.ui.Boxes[0].Style & platform::vbDefaultButton2,
-                       platform::vbDefaultButton2);
+             ASSERT_FALSE(ShownStyles().empty());
+             EXPECT_EQ(ShownStyles()[0] & platform::vbDefaultButton2, platform::vbDefaultButton2);
          },
          1,
          {kNo}},

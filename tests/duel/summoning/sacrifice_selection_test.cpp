@@ -95,11 +95,13 @@ TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
         EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
         EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
         if (c.expectedDamage >= 0) {
+            ASSERT_GE(boxes.size(), 3u);
             EXPECT_EQ(boxes[2], "You do " + std::to_string(c.expectedDamage) +
                                     " damage to your opponent! | Damage");
             EXPECT_EQ(d.OppLP, 8000 - c.expectedDamage);
             EXPECT_EQ(CountMonsters(kOpponent), 2);
         } else {
+            ASSERT_GE(boxes.size(), 3u);
             EXPECT_EQ(boxes[2], "All of your opponent's monsters are destroyed! | Effect");
             EXPECT_EQ(CountMonsters(kOpponent), 0);
         }
@@ -215,12 +217,12 @@ TEST_F(SacrificeSelectionTest, AMonsterBroughtIntoAChosenSacrificesZoneIsNotSacr
     constexpr int kCard = 900, kA = 921, kB = 922, kNewcomer = 925;
     const struct {
         const char* name;
-        int code;     // the armed effect; 0 the Sacrifice summon of the hand card
-        int newZone;  // where the summoned monster lands; 0 none
+        int code;  // the armed effect; 0 the Sacrifice summon of the hand card
     } cases[] = {
-        {"the Sacrifice summon", 0, 2},
-        {"103's Sacrifices for damage", 103_fx, 0},
-        {"83's Sacrifices for the wipe", 83_fx, 0},
+        // The summon's price is the Sacrifices chosen: one gone, it does not complete.
+        {"the Sacrifice summon", 0},
+        {"103's Sacrifices for damage", 103_fx},
+        {"83's Sacrifices for the wipe", 83_fx},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,9 +254,13 @@ TEST_F(SacrificeSelectionTest, AMonsterBroughtIntoAChosenSacrificesZoneIsNotSacr
         ui.QueueAnswer(vbYes);
         OwnMonsterClick(2);
         EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kNewcomer);
-        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kA, kB}));
-        if (c.newZone > 0) {
-            EXPECT_EQ(MonsterAt(kPlayer, c.newZone).CardNumber, kCard);
+        if (c.code == 0) {
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kA}));
+            EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, kB) << "a Sacrifice paid for no summon";
+            EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{kCard}));
+            EXPECT_EQ(d.PlayerNormalSummoned, 0);
+        } else {
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kA, kB}));
         }
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectInvariantsHold();

@@ -189,7 +189,9 @@ TEST_F(WaitingPlayCellsTest, AMonsterTurnedUpBetweenTwoSacrificeClicksLeavesTheP
     TakeBoxes();
     Yes();
     OwnMonsterClick(2);
-    EXPECT_EQ(TakeBoxes().front(), kQuestion);
+    const Lines boxes = TakeBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), kQuestion);
     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
     EXPECT_EQ(d.OppLP, 7300);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
@@ -213,7 +215,9 @@ TEST_F(WaitingPlayCellsTest, ASacrificeChosenBeforeACommandIsHeldByItsCopyNotIts
     TakeBoxes();
     Yes();
     OwnMonsterClick(4);
-    EXPECT_EQ(TakeBoxes().front(), kQuestion);
+    const Lines boxes = TakeBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), kQuestion);
     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, newcomer) << "an unchosen monster was sacrificed";
     EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
     EXPECT_EQ(d.OppLP, 7300);

@@ -153,6 +153,7 @@ TEST_F(DuelEndTest, BoardWinNeedsAFaceUpHeadAndAllFourPlaces) {
     d.PlayerMagicTraps[3] = place2;
     platform::ui().RunCommand([&] { CheckBoardWin(1); });
     EXPECT_TRUE(DuelIsOver());
+    ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_TRUE(ui.Boxes.front().Text == "You've gained 30 Duel Points!");
     EXPECT_EQ(g.profile.WinCount, 1);
 }

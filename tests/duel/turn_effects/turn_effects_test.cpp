@@ -77,6 +77,7 @@ TEST_F(TurnEffectsTest, MaintenancePaidWhenLifePointsSuffice) {
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 110);
     EXPECT_EQ(d.PlayerLP, 7000);
+    ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes[0].Text, "You automatically pay the maintenance cost for this card.");
 }
 
@@ -85,6 +86,7 @@ TEST_F(TurnEffectsTest, CountdownRunsAtEveryTurnEndAndWinsOnTheTurnItReachesZero
     d.PlayerDelayedEffect[1] = 609_fx;
     d.PlayerDelayedEffect[2] = 3;
     platform::ui().RunCommand([&] { EndTurn(1); });
+    ASSERT_FALSE(Texts().empty());
     EXPECT_EQ(Texts().back(), "There are 2 turns left in your countdown.");
     platform::ui().RunCommand([&] { EndTurn(2); });  // the other side's turn counts as well
     EXPECT_EQ(Texts().back(), "There is 1 turn left in your countdown.");
@@ -137,6 +139,7 @@ TEST_F(TurnEffectsTest, DelayedReturnArrivesAtTheOwnersNextStandbyOnly) {
     EXPECT_EQ(CemeteryPile(1).Count(), 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 130);
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
+    ASSERT_FALSE(Texts().empty());
     EXPECT_EQ(Texts()[0], "Your Monster is Special Summoned to the Field!");
 }
 
@@ -291,6 +294,7 @@ TEST_F(TurnEffectsTest, PositionChangeOncePerTurnInMainPhaseAndArms86) {
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 86_fx);
+    ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes.back().Text, "Choose a monster to destroy.");
     ChangePlayerMonsterMode(1);  // a second change in the same turn is refused
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);

@@ -14,6 +14,7 @@
 #include "duel/responses/responses.h"
 #include "effects/play/play_arm_fixture.h"
 #include "effects/play/play_tables.h"
+#include "support/box_styles.h"
 #include "support/fx_pins.h"
 
 namespace vantor::play_effects {
@@ -563,14 +564,18 @@ TEST_F(PlayArms264To500, SummonsOfSeveral) {
          1,
          {kYes, kYes}},
         {"406: No before the first summon asks again; Cancel after one ends it",
-         [](PlayArmTest& t) { LordAndThree(t, 406_fx, 3); },
+         [](PlayArmTest& t) {
+             LordAndThree(t, 406_fx, 3);
+             testing::WatchBoxStyles(t.ui);
+         },
          {kSummonThis, kSummonThis, kSummonThis, kSummonThis, kSummonThis},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 311);
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{312, 313}));
-             const auto& boxes = t.ui.Boxes;
-             EXPECT_EQ(boxes[3].Style & 7, platform::vbYesNo);
-             EXPECT_EQ(boxes[4].Style & 7, 3);
+             const std::vector<int>& styles = testing::ShownStyles();
+             ASSERT_EQ(styles.size(), 5u);
+             EXPECT_EQ(styles[3] & 7, platform::vbYesNo);
+             EXPECT_EQ(styles[4] & 7, 3);
          },
          1,
          {kNo, kNo, kNo, kYes, kCancel}},

@@ -314,16 +314,19 @@ void DiscardToDestroyFaceUp(PlayCall& c) {
     Disarm();
 }
 
-// The side's monster pile pass: the positions holding `card`, each asked until a Yes; the first
-// No ends the pass. 0 when the pass ends without a Yes.
-int PilePass(const PileRef& pile, int card, const std::string& question) {
+// The side's monster pile pass: the copies of `card` in the pile, each asked until a Yes; the
+// first No ends the pass. The copy asked about is held across its question, so the Yes takes that
+// copy wherever the hand or deck has moved it. Nothing held when the pass ends without a Yes.
+HeldCard PilePass(Side side, PileKind kind, int card, const std::string& question) {
+    const PileRef pile = PileOf(side, kind);
     for (int i = 1; i <= pile.Count(); ++i) {
         if (pile[i] != card) continue;
+        const HeldCard asked = HoldCard({side, kind, i});
         const bool yes = AskYesNo(card, question);
         ShowCard(0);
-        return yes ? i : 0;
+        return yes ? asked : HeldCard{};
     }
-    return 0;
+    return {};
 }
 
 // Card Param1 on the field is Sacrificed for card Param2 out of the hand or the deck.
@@ -343,27 +346,26 @@ void SacrificeForNamed(PlayCall& c) {
     DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     LeaveEarly(c);
     Disarm();
-    const bool inHand = LastExact(HandPile(kPlayer), c.param2) > 0;
-    const bool inDeck = LastExact(DeckPile(kPlayer), c.param2) > 0;
-    if (!inHand && !inDeck) {
+    auto inHand = [&] { return LastExact(HandPile(kPlayer), c.param2) > 0; };
+    auto inDeck = [&] { return LastExact(DeckPile(kPlayer), c.param2) > 0; };
+    if (!inHand() && !inDeck()) {
         Announce(0, "You have no legals cards in your hand or deck.", "Can't");
         return;
     }
-    int fromHand = 0, fromDeck = 0;
-    while (fromHand == 0 && fromDeck == 0) {
-        if (inHand)
-            fromHand =
-                PilePass(HandPile(kPlayer), c.param2, "Special Summon this card from your hand?");
-        if (fromHand == 0 && inDeck)
-            fromDeck =
-                PilePass(DeckPile(kPlayer), c.param2, "Special Summon this card from your deck?");
+    HeldCard accepted;
+    // The questions go round until a Yes, or end once no copy is left to ask about.
+    while (accepted.card == 0 && (inHand() || inDeck())) {
+        if (inHand())
+            accepted = PilePass(kPlayer, PileKind::Hand, c.param2,
+                                "Special Summon this card from your hand?");
+        if (accepted.card == 0 && inDeck())
+            accepted = PilePass(kPlayer, PileKind::Deck, c.param2,
+                                "Special Summon this card from your deck?");
     }
-    if (FindFreeMonsterSlot(kPlayer) == 0) return;
-    const HeldCard accepted = fromHand > 0 ? HoldCard({kPlayer, PileKind::Hand, fromHand})
-                                           : HoldCard({kPlayer, PileKind::Deck, fromDeck});
+    if (accepted.card == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
     const int position = ChooseDefenseMode(kPlayer, c.param2);
     PlaceFrom(kPlayer, accepted, {.position = position});
-    if (fromDeck > 0) ShuffleDeck(kPlayer);
+    if (accepted.pile == PileKind::Deck) ShuffleDeck(kPlayer);
 }
 
 // Life Points pay for a Ritual (980) or Fusion (981) Monster of the Cemetery; the card stays on

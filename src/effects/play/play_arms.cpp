@@ -88,6 +88,18 @@ int QuestionWalk(const PileRef& pile, const std::function<bool(int card)>& match
     });
 }
 
+HeldCard PileWalk(Side side, PileKind kind,
+                  const std::function<std::optional<WalkQuestion>(int)>& ask) {
+    HeldCard asked;
+    const int chosen =
+        QuestionWalk(PileOf(side, kind).Count(), [&](int i) -> std::optional<WalkQuestion> {
+            auto q = ask(i);
+            if (q) asked = HoldCard({side, kind, i});
+            return q;
+        });
+    return chosen > 0 ? asked : HeldCard{};
+}
+
 void DealDamage(int side, int amount) {
     InflictDamage(side, amount, {.kind = kLifeDamage, .source = kPlayer});
 }

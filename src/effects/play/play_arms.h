@@ -54,6 +54,11 @@ struct WalkQuestion {
 int QuestionWalk(int count, const std::function<std::optional<WalkQuestion>(int)>& ask);
 // The walk over the cards of a pile that match, each asked "Choose this card?".
 int QuestionWalk(const PileRef& pile, const std::function<bool(int card)>& matches);
+// The same walk over the positions of a side's pile, answering the copy that was answered Yes,
+// held from just before its question, so a pile moved while the question stands does not change
+// the card taken; nothing held when no position is asked about.
+HeldCard PileWalk(Side side, PileKind kind,
+                  const std::function<std::optional<WalkQuestion>(int)>& ask);
 
 // Asks the player to pay; true after paying. No leaves the card where it is.
 bool PayLifePoints(PlayCall& call, int amount, const std::string& question);

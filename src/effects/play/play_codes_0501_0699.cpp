@@ -85,11 +85,11 @@ bool PlaceChosen(int card, int side = kPlayer, int owner = kOwnedBySide) {
     return true;
 }
 // The same for the player's card lying in a pile: it leaves the pile before it is placed.
-bool PlaceChosenFrom(int card, InPile from) {
-    if (FindFreeMonsterSlot(kPlayer) == 0) return false;
-    ShowCard(card);
+bool PlaceChosenFrom(const HeldCard& held) {
+    if (held.card == 0 || FindFreeMonsterSlot(kPlayer) == 0) return false;
+    ShowCard(held.card);
     const int position = ChooseDefenseMode(kPlayer, 0);
-    const bool placed = PlaceFrom(kPlayer, card, from, {.position = position});
+    const bool placed = PlaceFrom(kPlayer, held, {.position = position});
     ShowCard(0);
     return placed;
 }
@@ -352,14 +352,12 @@ void SacrificeSummonDestroy(PlayCall& c) {
         return WalkQuestion{m.CardNumber, "Sacrifice this Monster?"};
     });
     if (sacrifice > 0) DestroyMonsterByEffect(kPlayer, sacrifice, Cause::SacrificeSummon);
-    const int chosen = QuestionWalk(hand.Count(), [&](int i) -> std::optional<WalkQuestion> {
-        if (!inHand(hand[i])) return std::nullopt;
-        return WalkQuestion{hand[i], "Choose this Monster?"};
-    });
-    if (chosen > 0) {
-        const int card = hand[chosen];
-        PlaceChosenFrom(card, {kPlayer, PileKind::Hand, chosen});
-    }
+    const HeldCard chosen =
+        PileWalk(kPlayer, PileKind::Hand, [&](int i) -> std::optional<WalkQuestion> {
+            if (!inHand(hand[i])) return std::nullopt;
+            return WalkQuestion{hand[i], "Choose this Monster?"};
+        });
+    PlaceChosenFrom(chosen);
     const auto target = [](int s) {
         return MonsterAt(kOpponent, s).CardNumber != 0 &&
                CanTargetMonster(kOpponent, s, kClassMagic, kPlayer);
@@ -388,17 +386,17 @@ void UnionFromHand(PlayCall& c) {
     const int level = MagicTrapAt(kPlayer, slot).Param1;
     const PileRef hand = HandPile(kPlayer);
     const auto legal = [&](int card) { return IsUnionCard(card) && Card(card).Level <= level; };
-    const int chosen = QuestionWalk(hand.Count(), [&](int i) -> std::optional<WalkQuestion> {
-        if (!legal(hand[i])) return std::nullopt;
-        return WalkQuestion{hand[i], "Special Summon this Monster?"};
-    });
-    if (chosen == 0) {
+    const HeldCard chosen =
+        PileWalk(kPlayer, PileKind::Hand, [&](int i) -> std::optional<WalkQuestion> {
+            if (!legal(hand[i])) return std::nullopt;
+            return WalkQuestion{hand[i], "Special Summon this Monster?"};
+        });
+    if (chosen.card == 0) {
         Refuse(c, "You don't have any legal cards in your hand.", "Can't'");
         return;
     }
     c.used = false;
-    const int card = hand[chosen];
-    PlaceChosenFrom(card, {kPlayer, PileKind::Hand, chosen});
+    PlaceChosenFrom(chosen);
     MagicTrapAt(kPlayer, slot).Param2 = 1;
     Disarm();
 }
@@ -411,16 +409,18 @@ void LowDeckMonster(PlayCall& c) {
     }
     if (!Answered(c)) return;
     const PileRef deck = DeckPile(kPlayer);
-    const int chosen = QuestionWalk(deck, [&](int card) {
-        const CardRecord& r = Card(card);
-        return r.Level <= c.param1 && r.SubType == c.param2 && CanSpecialSummon(kPlayer, card);
-    });
-    if (chosen == 0) {
+    const HeldCard chosen =
+        PileWalk(kPlayer, PileKind::Deck, [&](int i) -> std::optional<WalkQuestion> {
+            const CardRecord& r = Card(deck[i]);
+            if (r.Level > c.param1 || r.SubType != c.param2 || !CanSpecialSummon(kPlayer, deck[i]))
+                return std::nullopt;
+            return WalkQuestion{deck[i]};
+        });
+    if (chosen.card == 0) {
         Announce(0, "You don't have any legal targets in your deck.", "Can't");
         return;
     }
-    const int card = deck[chosen];
-    PlaceChosenFrom(card, {kPlayer, PileKind::Deck, chosen});
+    PlaceChosenFrom(chosen);
     if (d.PlayerBattleSkips == 0) d.PlayerBattleSkips = 1;
 }
 
@@ -621,11 +621,11 @@ void DiscardsThenTarget(PlayCall& c) {
     c.used = false;
     for (int i = 0; i < c.param1; ++i) {
         const PileRef hand = HandPile(kPlayer);
-        const int chosen = QuestionWalk(hand.Count(), [&](int p) -> std::optional<WalkQuestion> {
-            return WalkQuestion{hand[p], "Discard this card?"};
-        });
-        if (chosen > 0)
-            MoveCard(hand[chosen], {kPlayer, PileKind::Hand, chosen}, {kPlayer, Landing::Cemetery});
+        const HeldCard chosen =
+            PileWalk(kPlayer, PileKind::Hand, [&](int p) -> std::optional<WalkQuestion> {
+                return WalkQuestion{hand[p], "Discard this card?"};
+            });
+        if (chosen.card != 0) MoveCard(chosen, {kPlayer, Landing::Cemetery});
     }
     d.PendingEffect.ArmedCode = 542_fx;
     Announce(0, "Choose a card on the Field.");

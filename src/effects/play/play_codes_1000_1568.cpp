@@ -78,17 +78,19 @@ void DiscardPick(int code) {
     form.ShowModal();
 }
 
-// The player's Special Summon of the card at `position` of a pile, taken out first; without a
-// free zone it stays where it is.
+// The player's Special Summon of a held copy, taken out first; without a free zone it stays
+// where it is. The copy is held from where it was found, so the boxes before the summon cannot
+// change which card comes.
 enum class Pile { Hand, Deck, Cemetery };
-void SummonFrom(Pile pile, int position, int kind) {
-    if (FindFreeMonsterSlot(kPlayer) == 0) return;
-    const PileKind from = pile == Pile::Hand   ? PileKind::Hand
-                          : pile == Pile::Deck ? PileKind::Deck
-                                               : PileKind::Cemetery;
-    const int card = PileOf(kPlayer, from)[position];
-    const int stance = ChooseDefenseMode(kPlayer, card);
-    PlaceFrom(kPlayer, card, {kPlayer, from, position}, {.position = stance, .summonKind = kind});
+PileKind KindOf(Pile pile) {
+    return pile == Pile::Hand   ? PileKind::Hand
+           : pile == Pile::Deck ? PileKind::Deck
+                                : PileKind::Cemetery;
+}
+void SummonFrom(Pile pile, const HeldCard& held, int kind) {
+    if (held.card == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
+    const int stance = ChooseDefenseMode(kPlayer, held.card);
+    PlaceFrom(kPlayer, held, {.position = stance, .summonKind = kind});
     if (pile == Pile::Deck) ShuffleDeck(kPlayer);
 }
 
@@ -370,7 +372,7 @@ void SummonForHalfLife(PlayCall& c) {
         Announce(0, kNoDeckCard, "Can't");
         return;
     }
-    SummonFrom(Pile::Deck, position, kSummonOther);
+    SummonFrom(Pile::Deck, HoldCard({kPlayer, PileKind::Deck, position}), kSummonOther);
     d.PlayerNormalSummoned = 1;
 }
 
@@ -464,16 +466,19 @@ void SacrificeForNamedAnywhere(PlayCall& c) {
     const int at[3] = {FindInHand(kPlayer, c.param3), FindInDeck(kPlayer, c.param3),
                        FindInCemetery(kPlayer, c.param3)};
     if (at[0] == 0 && at[1] == 0 && at[2] == 0) return;
-    const PileRef piles[3] = {HandPile(kPlayer), DeckPile(kPlayer), CemeteryPile(kPlayer)};
+    HeldCard found[3];
     std::optional<int> shown[3];
-    for (int p = 0; p < 3; ++p)
-        if (at[p] > 0) shown[p] = piles[p][at[p]];
+    for (int p = 0; p < 3; ++p) {
+        if (at[p] == 0) continue;
+        found[p] = HoldCard({kPlayer, KindOf(static_cast<Pile>(p)), at[p]});
+        shown[p] = found[p].card;
+    }
     const char* const questions[3] = {
         "Would you like to Special Summon this card from your hand?",
         "Would you like to Special Summon this card from your deck?",
         "Would you like to Special Summon this card from your Cemetery?"};
     const Pile pile = AskSummonPile(shown, questions);
-    SummonFrom(pile, at[static_cast<int>(pile)], kSummonOther);
+    SummonFrom(pile, found[static_cast<int>(pile)], kSummonOther);
 }
 
 // One of two named deck cards, to the field or the hand.
@@ -499,18 +504,19 @@ void OfferNamedFromZone(PlayCall& c) {
         AskYesNo(c.param1, "Would you like to Special Summon this card from your hand or deck?");
     ShowCard(0);
     if (!wanted) return;
-    const int inDeck = FindInDeck(kPlayer, c.param1), inHand = FindInHand(kPlayer, c.param1);
-    if (inDeck == 0 && inHand == 0) {
+    const HeldCard inDeck = HoldCard({kPlayer, PileKind::Deck, FindInDeck(kPlayer, c.param1)});
+    const HeldCard inHand = HoldCard({kPlayer, PileKind::Hand, FindInHand(kPlayer, c.param1)});
+    if (inDeck.card == 0 && inHand.card == 0) {
         Announce(0, "You have no legal cards in your hand or deck.", "Can't");
         ShuffleDeck(kPlayer);
         return;
     }
     for (;;) {
-        if (inHand > 0 && AskYesNo(0, "Special Summon from your hand?")) {
+        if (inHand.card > 0 && AskYesNo(0, "Special Summon from your hand?")) {
             SummonFrom(Pile::Hand, inHand, kSummonByEffect);
             return;
         }
-        if (inDeck > 0 && AskYesNo(0, "Special Summon from your deck?")) {
+        if (inDeck.card > 0 && AskYesNo(0, "Special Summon from your deck?")) {
             SummonFrom(Pile::Deck, inDeck, kSummonByEffect);
             return;
         }

@@ -31,13 +31,11 @@ enum class From { Hand, Deck };
 
 // The card at `position` of the side's hand or deck is Special Summoned by the effect. Without
 // a free zone it stays where it is rather than be lost.
-void SummonOutOf(int side, From from, int position) {
-    if (FindFreeMonsterSlot(side) == 0) return;
-    const PileKind kind = from == From::Hand ? PileKind::Hand : PileKind::Deck;
-    const int card = PileOf(side, kind)[position];
-    const int stance = ChooseDefenseMode(side, card);
-    PlaceFrom(side, card, {side, kind, position},
-              {.position = stance, .summonKind = kSummonByEffect});
+// The held copy is summoned wherever its pile has moved it; gone, nothing comes.
+void SummonOutOf(int side, const HeldCard& held) {
+    if (held.card == 0 || FindFreeMonsterSlot(side) == 0) return;
+    const int stance = ChooseDefenseMode(side, held.card);
+    PlaceFrom(side, held, {.position = stance, .summonKind = kSummonByEffect});
 }
 
 // Asks until a Yes: the hand question (when `inHand`), then the deck one (when `inDeck`).
@@ -139,19 +137,18 @@ void FetchNamedCards(const KeywordCall& c) {
 
 void Summon1187(const KeywordCall& c) {
     const int wanted = Card(c.card).Param3;
-    const int inHand = FindInHand(kPlayer, wanted);
-    const int inDeck = FindInDeck(kPlayer, wanted);
-    if (inHand == 0 && inDeck == 0) {
+    const HeldCard inHand = HoldCard({kPlayer, PileKind::Hand, FindInHand(kPlayer, wanted)});
+    const HeldCard inDeck = HoldCard({kPlayer, PileKind::Deck, FindInDeck(kPlayer, wanted)});
+    if (inHand.card == 0 && inDeck.card == 0) {
         Announce(0, "You don't have any legal cards in your hand or deck.", "Can't");
         ShuffleDeck(kPlayer);
         return;
     }
-    const From from = AskPile(inHand > 0, inDeck > 0, inHand > 0 ? HandPile(kPlayer)[inHand] : 0,
-                              inDeck > 0 ? DeckPile(kPlayer)[inDeck] : 0,
+    const From from = AskPile(inHand.card > 0, inDeck.card > 0, inHand.card, inDeck.card,
                               "Would you like to Special Summon this card from your hand?",
                               "Would you like to Special Summon this card from your deck?");
     ShowCard(0);
-    SummonOutOf(kPlayer, from, from == From::Hand ? inHand : inDeck);
+    SummonOutOf(kPlayer, from == From::Hand ? inHand : inDeck);
     if (from == From::Deck) ShuffleDeck(kPlayer);
 }
 
@@ -162,13 +159,14 @@ void Summon1187Opp(const KeywordCall& c) {
     const int inDeck = FindInDeck(kOpponent, wanted);
     if ((inHand == 0 && inDeck == 0) || FindFreeMonsterSlot(kOpponent) == 0) return;
     const From from = inDeck > 0 ? From::Deck : From::Hand;
-    const int position = inDeck > 0 ? inDeck : inHand;
-    Announce((from == From::Deck ? DeckPile(kOpponent) : HandPile(kOpponent))[position],
+    const HeldCard held = HoldCard({kOpponent, from == From::Deck ? PileKind::Deck : PileKind::Hand,
+                                    inDeck > 0 ? inDeck : inHand});
+    Announce(held.card,
              from == From::Deck ? "Your opponent Special Summons this card from his or her deck."
                                 : "Your opponent Special Summons this card from his or her hand.",
              "Effect");
     ShowCard(0);
-    SummonOutOf(kOpponent, from, position);
+    SummonOutOf(kOpponent, held);
     if (from == From::Deck) ShuffleDeck(kOpponent);
 }
 

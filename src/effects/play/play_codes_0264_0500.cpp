@@ -430,6 +430,8 @@ void SummonWalk(PileKind from, const std::function<bool(int)>& legal, int limit,
                 continue;
             }
             asked = true;
+            // The copy asked about, wherever a change of the pile during the question moves it.
+            const HeldCard held = HoldCard({kPlayer, from, i});
             const int answer = AskButtons(card, "Special Summon this Monster?",
                                           summoned ? platform::vbYesNoCancel : platform::vbYesNo);
             if (answer == platform::vbCancel) return;
@@ -438,8 +440,7 @@ void SummonWalk(PileKind from, const std::function<bool(int)>& legal, int limit,
                 continue;
             }
             if (FindFreeMonsterSlot(kPlayer) == 0) return;
-            if (PlaceFrom(kPlayer, card, {kPlayer, from, i}, {.usesNormalSummon = true}) && left)
-                left();
+            if (PlaceFrom(kPlayer, held, {.usesNormalSummon = true}) && left) left();
             summoned = true;
             --limit;
         }

@@ -258,9 +258,9 @@ void SearchWhenDestroyedComputer(MonsterCall& c) {
     const std::vector<int> legal =
         PositionsIn(DeckPile(kOpponent), [&](int card) { return LegalFor173(source, card); });
     if (!legal.empty()) {
-        const int card = DeckPile(kOpponent)[legal.front()];
-        Announce(card, "Your opponent chooses this card.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Deck, legal.front()}, {kOpponent, Landing::Hand});
+        const HeldCard chosen = HoldCard({kOpponent, PileKind::Deck, legal.front()});
+        Announce(chosen.card, "Your opponent chooses this card.", "Effect");
+        MoveCard(chosen, {kOpponent, Landing::Hand});
     }
     ShuffleDeck(kOpponent);
     if (legal.empty()) Refuse("No legal Monsters were in your opponent's deck.");
@@ -302,23 +302,24 @@ void ReviveOneOfTwo(MonsterCall& c) {
     std::vector<int> candidates = RevivableFor219(c.side, source);
     if (candidates.empty()) return;
     PileRef cemetery = CemeteryPile(c.side);
-    int at = 0;
+    // The copy chosen, held from its question or its box on: gone meanwhile, nothing comes.
+    HeldCard chosen;
     if (player) {
         if (!Ask(SourceCard(c), "Would you like to activate this card's effect?")) return;
         if (!OwnWindow(c, NegationTail::kNone)) return;
         candidates = RevivableFor219(kPlayer, source);
-        at = ChoiceLoop(candidates, "Special Summon this Monster?",
-                        [&](int i) { return cemetery[i]; });
+        ChoiceLoop(candidates, "Special Summon this Monster?", [&](int i) {
+            chosen = HoldCard({c.side, PileKind::Cemetery, i});
+            return cemetery[i];
+        });
     } else {
         Announce(SourceCard(c), "Your opponent's card's effect is activated!", "Effect");
-        at = candidates.front();
-        Announce(cemetery[at], "Your opponent Special Summons this Monster.", "Effect");
+        chosen = HoldCard({c.side, PileKind::Cemetery, candidates.front()});
+        Announce(chosen.card, "Your opponent Special Summons this Monster.", "Effect");
     }
-    if (at == 0 || CountMonsters(c.side) > 4) return;
-    const int card = cemetery[at];
-    const int position = ChooseDefenseMode(c.side, player ? 0 : card);
-    PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, at},
-              {.position = position, .summonKind = kSummonByEffect});
+    if (chosen.card == 0 || CountMonsters(c.side) > 4) return;
+    const int position = ChooseDefenseMode(c.side, player ? 0 : chosen.card);
+    PlaceFrom(c.side, chosen, {.position = position, .summonKind = kSummonByEffect});
 }
 
 // --- 220, 221: Sacrifice an own monster by a click -------------------------------------------
@@ -485,15 +486,14 @@ void RandomDiscards(MonsterCall& c, bool triggers) {
     }
     for (int i = 0; i < n && HandCount(other) > 0; ++i) {
         const int r = RandomPosition(HandCount(other));
-        const int card = HandPile(other)[r];
-        Announce(card,
+        const HeldCard shown = HoldCard({other, PileKind::Hand, r});
+        Announce(shown.card,
                  SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                  "Effect");
         if (triggers)
-            DiscardCard(card, {other, PileKind::Hand, r}, PlayersHalf(c) ? kPlayer : kOpponent,
-                        Discarded::ByEffect);
+            DiscardCard(shown, PlayersHalf(c) ? kPlayer : kOpponent, Discarded::ByEffect);
         else
-            MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
+            MoveCard(shown, {other, Landing::Cemetery});
     }
 }
 void DiscardsWithTriggers(MonsterCall& c) {
@@ -599,24 +599,26 @@ void HandOrDeckDiscards(MonsterCall& c) {
         const int n = std::min(p1, HandCount(other));
         for (int i = 0; i < n && HandCount(other) > 0; ++i) {
             const int r = RandomPosition(HandCount(other));
-            const int card = HandPile(other)[r];
-            Announce(card,
+            const HeldCard shown = HoldCard({other, PileKind::Hand, r});
+            Announce(shown.card,
                      SideText(c.side, "Your opponent discards this card from his or her hand.",
                               "Your discard this card from your hand."),
                      "Effect");
             if (player)
-                DiscardCard(card, {other, PileKind::Hand, r}, kPlayer, Discarded::ByEffect);
+                DiscardCard(shown, kPlayer, Discarded::ByEffect);
             else
-                MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
+                MoveCard(shown, {other, Landing::Cemetery});
         }
     } else if (choice == 2) {
         const int n = std::min(p2, DeckCount(other));
         for (int i = 0; i < n && DeckCount(other) > 0; ++i) {
-            Announce(DeckPile(other)[1],
+            // The card shown is the card milled.
+            const HeldCard top = HoldCard({other, PileKind::Deck, 1});
+            Announce(top.card,
                      SideText(c.side, "Your opponent discards this card from his or her deck.",
                               "Your discard this card from your deck."),
                      "Effect");
-            MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
+            MoveCard(top, {other, Landing::Cemetery});
         }
     }
 }
@@ -724,10 +726,10 @@ void DiscardByClassComputer(MonsterCall& c) {
     PileRef deck = DeckPile(kPlayer);
     while (n > 0) {
         for (int i = 1; i <= deck.Count() && n > 0; ++i) {
-            const int card = deck[i];
-            if (CardOrEmpty(card).Class != cls) continue;
-            if (!AskYesNo(card, "Put this card into your Cemetery?", "Effect")) continue;
-            MoveCard(card, {kPlayer, PileKind::Deck, i}, {kPlayer, Landing::Cemetery});
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+            if (CardOrEmpty(asked.card).Class != cls) continue;
+            if (!AskYesNo(asked.card, "Put this card into your Cemetery?", "Effect")) continue;
+            MoveCard(asked, {kPlayer, Landing::Cemetery});
             --n;
         }
     }
@@ -917,8 +919,9 @@ void PayForCemeteryCard(MonsterCall& c) {
         Refuse("You have no legal targets in your Cemetery.");
         return;
     }
+    const HeldCard copy = HoldCard({kPlayer, PileKind::Cemetery, copies.back()});
     Pay(kPlayer, cost);
-    MoveCard(named, {kPlayer, PileKind::Cemetery, copies.back()}, {kPlayer, Landing::Hand});
+    MoveCard(copy, {kPlayer, Landing::Hand});
 }
 
 }  // namespace

@@ -233,23 +233,25 @@ void TopOrBottom(MonsterCall& c) {
     if (c.code == 571_fx) {
         const int n = std::min(Known(c).param2, DeckCount(other));
         for (int i = 0; i < n && DeckCount(other) > 0; ++i) {
-            Announce(DeckPile(other)[1],
+            // The card shown is the card milled.
+            const HeldCard top = HoldCard({other, PileKind::Deck, 1});
+            Announce(top.card,
                      SideText(c.side, "Your opponent discards this card from his or her deck.",
                               "You discard this card from your deck."),
                      "Effect");
-            MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
+            MoveCard(top, {other, Landing::Cemetery});
         }
         return;
     }
+    // The player's Yes is for the card shown: gone meanwhile, no other card goes down.
+    HeldCard top = HoldCard({other, PileKind::Deck, 1});
     if (PlayersHalf(c)) {
-        if (!Ask(DeckPile(other)[1], "Put this card at the bottom of your opponent's deck?"))
-            return;
+        if (!Ask(top.card, "Put this card at the bottom of your opponent's deck?")) return;
     } else {
         Announce(0, "Your opponent puts the top card of your deck at the bottom.", "Effect");
+        top = HoldCard({other, PileKind::Deck, 1});
     }
-    if (DeckCount(other) < 1) return;
-    const int top = DeckPile(other)[1];
-    MoveCard(top, {other, PileKind::Deck, 1}, {other, Landing::DeckBottom});
+    MoveCard(top, {other, Landing::DeckBottom});
 }
 
 // --- 582: the attacker's ATK as damage when attacked in attack position ----------------------
@@ -325,11 +327,10 @@ void RemoveAndDestroyComputer(MonsterCall& c) {
     for (int i = 0; i < times; ++i) {
         const std::vector<int> found = OfMainType(kOpponent, mainType);
         if (found.empty()) break;
-        const int card = CemeteryPile(kOpponent)[found.front()];
-        Announce(card, "Your opponent removes this card from his or her Cemetery.", "Effect");
+        const HeldCard shown = HoldCard({kOpponent, PileKind::Cemetery, found.front()});
+        Announce(shown.card, "Your opponent removes this card from his or her Cemetery.", "Effect");
         // Onto the Removed pile, as the player's removal puts it.
-        MoveCard(card, {kOpponent, PileKind::Cemetery, found.front()},
-                 {kOpponent, Landing::Removed});
+        MoveCard(shown, {kOpponent, Landing::Removed});
     }
     const std::vector<int> stronger = Stronger(c);
     if (!stronger.empty()) {
@@ -359,10 +360,11 @@ void OneRandomDiscard(MonsterCall& c) {
     if (HandCount(other) <= 0) return;
     AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
     const int r = game().rng.RandomInt(HandCount(other));
-    const int card = HandPile(other)[r];
-    Announce(card, SideText(c.side, "Your opponent discards this card.", "You discard this card."),
+    const HeldCard shown = HoldCard({other, PileKind::Hand, r});
+    Announce(shown.card,
+             SideText(c.side, "Your opponent discards this card.", "You discard this card."),
              "Effect");
-    MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
+    MoveCard(shown, {other, Landing::Cemetery});
 }
 
 // --- 652: the equip card's Token after a battle win ------------------------------------------
@@ -409,20 +411,22 @@ void ReviveSubType(MonsterCall& c) {
     if (RevivableOfSubType(c.side, gone.Param1).empty()) return;
     PileRef cemetery = CemeteryPile(c.side);
     const std::vector<int> candidates = RevivableOfSubType(c.side, gone.SubType);
-    int at = 0;
+    // The copy chosen, held from its question or its box on: gone meanwhile, nothing comes.
+    HeldCard chosen;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
     if (PlayersHalf(c)) {
-        at = ChoiceLoop(candidates, "Choose this card?", [&](int i) { return cemetery[i]; });
+        ChoiceLoop(candidates, "Choose this card?", [&](int i) {
+            chosen = HoldCard({c.side, PileKind::Cemetery, i});
+            return cemetery[i];
+        });
     } else if (!candidates.empty()) {
-        at = candidates.front();
-        Announce(cemetery[at], "Your opponent chooses this card?", "Effect");
+        chosen = HoldCard({c.side, PileKind::Cemetery, candidates.front()});
+        Announce(chosen.card, "Your opponent chooses this card?", "Effect");
     }
-    if (at == 0) return;
-    const int card = cemetery[at];
+    if (chosen.card == 0) return;
     const int position = PlayersHalf(c) ? ChooseDefenseMode(kPlayer, 0) : kAttackPosition;
     if (CountMonsters(c.side) > 4) return;
-    PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, at},
-              {.position = position, .summonKind = kSummonByEffect});
+    PlaceFrom(c.side, chosen, {.position = position, .summonKind = kSummonByEffect});
 }
 
 // --- 669: a deck monster of one Sub-Type into the hand ---------------------------------------
@@ -447,16 +451,18 @@ void SearchSubType(MonsterCall& c) {
                         "There are no legal cards in your opponent's deck."));
         return;
     }
-    int at = 0;
+    // The copy chosen, held from its question or its box on: gone meanwhile, nothing comes.
+    HeldCard chosen;
     if (player) {
-        at = ChoiceLoop(candidates, "Choose this card?", [&](int i) { return deck[i]; });
+        ChoiceLoop(candidates, "Choose this card?", [&](int i) {
+            chosen = HoldCard({c.side, PileKind::Deck, i});
+            return deck[i];
+        });
     } else {
-        at = ComputersPick669(deck, candidates);
-        Announce(deck[at], "Your opponent chooses this card.", "Selection");
+        chosen = HoldCard({c.side, PileKind::Deck, ComputersPick669(deck, candidates)});
+        Announce(chosen.card, "Your opponent chooses this card.", "Selection");
     }
-    if (at == 0) return;
-    const int card = deck[at];
-    MoveCard(card, {c.side, PileKind::Deck, at}, {c.side, Landing::Hand});
+    MoveCard(chosen, {c.side, Landing::Hand});
     ShuffleDeck(c.side);
 }
 
@@ -563,24 +569,25 @@ struct PileOffer {
     PileKind kind;
 };
 // Passes over the piles until a copy is taken; a No ends that pile for the pass. Answers the
-// pile's index and the copy's position, {-1, 0} when no pile holds one.
-std::pair<int, int> ChooseCopy(const std::vector<PileOffer>& piles, int card) {
+// copy taken, held from its question on; nothing held when no pile holds one.
+HeldCard ChooseCopy(const std::vector<PileOffer>& piles, int card) {
     bool any = false;
     for (const PileOffer& p : piles) any = any || FirstIn(p.pile, card) > 0;
-    if (!any) return {-1, 0};
+    if (!any) return {};
     for (;;) {
-        for (size_t i = 0; i < piles.size(); ++i)
-            for (int at : PositionsIn(piles[i].pile, [card](int x) { return x == card; })) {
-                if (Ask(card, piles[i].question)) return {static_cast<int>(i), at};
+        for (const PileOffer& p : piles)
+            for (int at : PositionsIn(p.pile, [card](int x) { return x == card; })) {
+                const HeldCard asked = HoldCard({kPlayer, p.kind, at});
+                if (Ask(card, p.question)) return asked;
                 break;
             }
     }
 }
-// The chosen copy leaves its pile from where it lies now and stands as a Special Summon.
-void SummonChosenCopy(const PileOffer& p, int at, int card, int position) {
+// The chosen copy leaves its pile from where it lies now and stands as a Special Summon; gone
+// meanwhile, no other copy comes.
+void SummonChosenCopy(const HeldCard& chosen, int position) {
     if (CountMonsters(kPlayer) >= 5) return;
-    PlaceFrom(kPlayer, card, {kPlayer, p.kind, at},
-              {.position = position, .summonKind = kSummonByEffect});
+    PlaceFrom(kPlayer, chosen, {.position = position, .summonKind = kSummonByEffect});
 }
 
 void CountersForNamed(MonsterCall& c) {
@@ -597,14 +604,14 @@ void CountersForNamed(MonsterCall& c) {
         {DeckPile(kPlayer), "Special Summon this card from your deck?", PileKind::Deck},
         {CemeteryPile(kPlayer), "Special Summon this card from your Cemetery?",
          PileKind::Cemetery}};
-    const auto [pile, at] = ChooseCopy(piles, card);
-    if (pile < 0) {
+    const HeldCard chosen = ChooseCopy(piles, card);
+    if (chosen.card == 0) {
         Refuse("You don't have any legal targets to Special Summon.");
         return;
     }
     DestroyMonster(kPlayer, SourceZone(c));
     const int position = ChooseDefenseMode(kPlayer, 0);
-    SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
+    SummonChosenCopy(chosen, position);
 }
 
 void SacrificeForNamed(MonsterCall& c) {
@@ -623,10 +630,9 @@ void SacrificeForNamed(MonsterCall& c) {
     }
     // The new monster may not attack this turn while the code is armed.
     d.PendingEffect.ArmedCode = 559_fx;
-    const auto [pile, at] = ChooseCopy(piles, card);
-    if (pile >= 0) {
+    if (const HeldCard chosen = ChooseCopy(piles, card); chosen.card != 0) {
         const int position = ChooseDefenseMode(kPlayer, 0);
-        SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
+        SummonChosenCopy(chosen, position);
     }
     d.PendingEffect.ArmedCode = 0;
 }

@@ -88,8 +88,9 @@ std::vector<int> TrapsIn(const PileRef& deck) {
         if (CardOrEmpty(deck[i]).Class == kClassTrap) found.push_back(i);
     return found;
 }
-void TakeIntoHand(const MonsterCall& c, int at) {
-    MoveCard(DeckPile(c.side)[at], {c.side, PileKind::Deck, at}, {c.side, Landing::Hand});
+// The copy chosen, held from its question or its box on: gone meanwhile, nothing comes.
+void TakeIntoHand(const MonsterCall& c, const HeldCard& chosen) {
+    MoveCard(chosen, {c.side, Landing::Hand});
     ShuffleDeck(c.side);
     MarkUsed(c);
 }
@@ -105,9 +106,12 @@ void PayForTrap(MonsterCall& c) {
         Refuse("You have no legal cards in your deck.");
         return;
     }
-    const int at =
-        ChoiceLoop(traps, "Choose this card?", [](int i) { return DeckPile(kPlayer)[i]; });
-    if (at != 0) TakeIntoHand(c, at);
+    HeldCard chosen;
+    ChoiceLoop(traps, "Choose this card?", [&](int i) {
+        chosen = HoldCard({kPlayer, PileKind::Deck, i});
+        return chosen.card;
+    });
+    if (chosen.card != 0) TakeIntoHand(c, chosen);
 }
 void PayForTrapComputer(MonsterCall& c) {
     const int cost = Known(c).param1;
@@ -125,13 +129,15 @@ void PayForTrapComputer(MonsterCall& c) {
     for (int code : {39_fx, 81_fx, 162_fx})
         for (int i : traps)
             if (Card(deck[i]).EffectCode == code) {
-                Announce(deck[i], "Your opponent chooses this card.", "Effect");
-                TakeIntoHand(c, i);
+                const HeldCard chosen = HoldCard({kOpponent, PileKind::Deck, i});
+                Announce(chosen.card, "Your opponent chooses this card.", "Effect");
+                TakeIntoHand(c, chosen);
                 return;
             }
     // No tagged Trap: one of the Traps at random, silently.
-    TakeIntoHand(
-        c, traps[static_cast<size_t>(game().rng.RandomInt(static_cast<int>(traps.size())) - 1)]);
+    const int at =
+        traps[static_cast<size_t>(game().rng.RandomInt(static_cast<int>(traps.size())) - 1)];
+    TakeIntoHand(c, HoldCard({kOpponent, PileKind::Deck, at}));
 }
 
 // --- 683: remove an Equipment Magic card from the Cemetery for damage -------------------------
@@ -162,10 +168,11 @@ void RemoveEquipForDamageComputer(MonsterCall& c) {
     for (int i = cemetery.Count(); i >= 1; --i)
         if (IsEquipmentMagic(cemetery[i])) at = i;
     if (at == 0) return;
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-    Announce(cemetery[at], "Your opponent removes this card from his or her Cemetery.", "Effect");
+    Announce(chosen.card, "Your opponent removes this card from his or her Cemetery.", "Effect");
     // Onto the Removed pile, as the player's removal puts it.
-    MoveCard(cemetery[at], {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Removed});
+    MoveCard(chosen, {kOpponent, Landing::Removed});
     Damage(c, damage, Preventable::Yes);
     ReportUsed(true);
 }
@@ -192,20 +199,22 @@ void AttackEach(MonsterCall& c) {
             return;
         }
         d.PendingEffect.ArmedCode = 706_fx;
-        const int at =
-            ChoiceLoop(magics, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
-        if (at != 0) {
-            MoveCard(HandPile(kPlayer)[at], {kPlayer, PileKind::Hand, at},
-                     {kPlayer, Landing::Cemetery});
+        HeldCard chosen;
+        ChoiceLoop(magics, "Discard this card?", [&](int i) {
+            chosen = HoldCard({kPlayer, PileKind::Hand, i});
+            return chosen.card;
+        });
+        if (chosen.card != 0) {
+            MoveCard(chosen, {kPlayer, Landing::Cemetery});
             Source(c).Param2 = 1;
         }
     } else {
         if (CountMonsters(kPlayer) <= 1 || magics.empty()) return;
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
         d.PendingEffect.ArmedCode = 706_fx;
-        const int card = HandPile(kOpponent)[magics.front()];
-        Announce(card, "Your opponent discards this card.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Hand, magics.front()}, {kOpponent, Landing::Cemetery});
+        const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, magics.front()});
+        Announce(shown.card, "Your opponent discards this card.", "Effect");
+        MoveCard(shown, {kOpponent, Landing::Cemetery});
         Source(c).Param2 = 1;
     }
     d.PendingEffect.ArmedCode = 0;
@@ -399,10 +408,9 @@ void PayOrDiscard(MonsterCall& c) {
     }
     Pay(kPlayer, cost);
     if (d.OppHandCount < 1) return;
-    const int r = RandomHandPosition(kOpponent);
-    const int card = HandPile(kOpponent)[r];
-    Announce(card, "Your opponent discards this card.", "Effect");
-    MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
+    const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, RandomHandPosition(kOpponent)});
+    Announce(shown.card, "Your opponent discards this card.", "Effect");
+    MoveCard(shown, {kOpponent, Landing::Cemetery});
 }
 void PayOrDiscardComputer(MonsterCall& c) {
     DuelState& d = Duel();
@@ -412,10 +420,9 @@ void PayOrDiscardComputer(MonsterCall& c) {
         AnnounceSource(c, "Your opponent activates this card's second effect!", "Triggered Effect");
         Pay(kOpponent, cost);
         if (d.PlayerHandCount < 1) return;
-        const int r = RandomHandPosition(kPlayer);
-        const int card = HandPile(kPlayer)[r];
-        Announce(card, "Your discard this card from your hand.", "Effect");
-        MoveCard(card, {kPlayer, PileKind::Hand, r}, {kPlayer, Landing::Cemetery});
+        const HeldCard shown = HoldCard({kPlayer, PileKind::Hand, RandomHandPosition(kPlayer)});
+        Announce(shown.card, "Your discard this card from your hand.", "Effect");
+        MoveCard(shown, {kPlayer, Landing::Cemetery});
         ReportUsed(true);
         return;
     }
@@ -641,23 +648,23 @@ void PayToSummon(MonsterCall& c) {
         Refuse("You have no legal cards in your hand or deck.");
         return;
     }
-    int fromHand = 0, fromDeck = 0;
-    while (fromHand == 0 && fromDeck == 0) {
+    // The copies found, held across the questions: the one taken, gone meanwhile, brings no other.
+    const HeldCard handCopy =
+        inHand.empty() ? HeldCard{} : HoldCard({kPlayer, PileKind::Hand, inHand.front()});
+    const HeldCard deckCopy =
+        inDeck.empty() ? HeldCard{} : HoldCard({kPlayer, PileKind::Deck, inDeck.front()});
+    HeldCard chosen;
+    while (chosen.card == 0) {
         // A No in the hand ends the hand's pass; a No in the deck starts again from the hand.
-        if (!inHand.empty() && AskYesNo(0, "Special Summon from your hand?")) {
-            fromHand = inHand.front();
+        if (handCopy.card != 0 && AskYesNo(0, "Special Summon from your hand?")) {
+            chosen = handCopy;
             break;
         }
-        for (int at : inDeck) {
-            if (AskYesNo(0, "Special Summon from your deck?")) fromDeck = at;
-            break;
-        }
+        if (deckCopy.card != 0 && AskYesNo(0, "Special Summon from your deck?")) chosen = deckCopy;
     }
     ShowCard(card);
     const int position = ChooseDefenseMode(kPlayer, 0);
-    const InPile from = fromHand != 0 ? InPile{kPlayer, PileKind::Hand, fromHand}
-                                      : InPile{kPlayer, PileKind::Deck, fromDeck};
-    if (PlaceFrom(kPlayer, card, from, {.position = position}) && fromHand == 0)
+    if (PlaceFrom(kPlayer, chosen, {.position = position}) && chosen.pile == PileKind::Deck)
         ShuffleDeck(kPlayer);
     ShowCard(0);
 }
@@ -665,13 +672,12 @@ void PayToSummonComputer(MonsterCall& c) {
     const int cost = Known(c).param1, card = Known(c).param2;
     const std::vector<int> inDeck = PositionsOf(DeckPile(kOpponent), card);
     if (inDeck.empty() || CountMonsters(kOpponent) >= 5 || 3LL * cost >= Duel().OppLP) return;
-    const int at = inDeck.back();
+    // The payment's answers may move the deck: the copy found is held where it lies.
+    const HeldCard copy = HoldCard({kOpponent, PileKind::Deck, inDeck.back()});
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation'");
     Pay(kOpponent, cost);
     Announce(card, "Your opponent Special Summons this card from his or deck.", "Special Summon");
-    // The payment's answers may have moved the deck: the copy is found where it lies now.
-    if (PlaceFrom(kOpponent, card, {kOpponent, PileKind::Deck, at}, {.position = kDefencePosition}))
-        ShuffleDeck(kOpponent);
+    if (PlaceFrom(kOpponent, copy, {.position = kDefencePosition})) ShuffleDeck(kOpponent);
 }
 
 // --- 753: the named Field card clears the field but for this monster --------------------------
@@ -821,9 +827,9 @@ void DiscardForMagicTrapsComputer(MonsterCall& c) {
     for (int i = 0; i < discards; ++i) {
         const std::vector<int> found = HandPositions(kOpponent, fits);
         if (found.empty()) break;
-        const int card = HandPile(kOpponent)[found.front()];
-        Announce(card, "Your opponent discards this card.", "Discard");
-        MoveCard(card, {kOpponent, PileKind::Hand, found.front()}, {kOpponent, Landing::Cemetery});
+        const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, found.front()});
+        Announce(shown.card, "Your opponent discards this card.", "Discard");
+        MoveCard(shown, {kOpponent, Landing::Cemetery});
     }
     ReturnAllMagicTraps(kPlayer);
     RefreshBoard(Redraw::MagicTrapZones);
@@ -848,21 +854,25 @@ void DiscardForSweep(MonsterCall& c) {
         HandPositions(c.side, [&](const CardRecord& r) { return r.MainType == mainType; });
     const bool ownField =
         d.FieldCard.CardNo == fieldCard && fieldCard != 0 && d.FieldCard.Owner == (player ? 1 : 0);
-    int at = 0;
+    // The copy chosen, held from its question or its box on.
+    HeldCard chosen;
     if (player) {
         if (!ownField || found.empty()) {
             Refuse("You can't activate effect.");
             return;
         }
-        at = ChoiceLoop(found, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
-        if (at == 0) return;
+        ChoiceLoop(found, "Discard this card?", [&](int i) {
+            chosen = HoldCard({kPlayer, PileKind::Hand, i});
+            return chosen.card;
+        });
+        if (chosen.card == 0) return;
     } else {
         if (!ownField || found.empty() || CountMonsters(kPlayer) <= 0) return;
+        chosen = HoldCard({kOpponent, PileKind::Hand, found.front()});
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-        at = found.front();
-        Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
+        Announce(chosen.card, "Your opponent discards this card.", "Effect");
     }
-    MoveCard(HandPile(c.side)[at], {c.side, PileKind::Hand, at}, {c.side, Landing::Cemetery});
+    MoveCard(chosen, {c.side, Landing::Cemetery});
     DestroyEveryMonsterOf(OtherOf(c));
     if (!player) ReportUsed(true);
 }
@@ -897,11 +907,13 @@ void DiscardForOneVictim(MonsterCall& c) {
     if (victim == 0) return;
     const std::vector<int> discards =
         HandMonstersReaching(kPlayer, MonsterAt(kOpponent, victim).CurrentAttack);
-    const int at = AskLoop(discards, [](int i) {
-        return AskYesNo(HandPile(kPlayer)[i], "Discard this card?", "Comfirmation");
+    HeldCard chosen;
+    AskLoop(discards, [&](int i) {
+        chosen = HoldCard({kPlayer, PileKind::Hand, i});
+        return AskYesNo(chosen.card, "Discard this card?", "Comfirmation");
     });
-    if (at == 0) return;
-    MoveCard(HandPile(kPlayer)[at], {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
+    if (chosen.card == 0) return;
+    MoveCard(chosen, {kPlayer, Landing::Cemetery});
     if (Occupied(MonsterAt(kOpponent, victim))) DestroyMonster(kOpponent, victim);
 }
 void DiscardForOneVictimComputer(MonsterCall& c) {
@@ -919,10 +931,9 @@ void DiscardForOneVictimComputer(MonsterCall& c) {
         ReportUsed(true);
         return;
     }
-    const int at = discards.front();
-    const int card = HandPile(kOpponent)[at];
-    Announce(card, "Your opponent discards this card.", "Effect");
-    MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
+    const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, discards.front()});
+    Announce(shown.card, "Your opponent discards this card.", "Effect");
+    MoveCard(shown, {kOpponent, Landing::Cemetery});
     if (Occupied(MonsterAt(kPlayer, victim))) DestroyMonster(kPlayer, victim);
     ReportUsed(true);
 }
@@ -952,25 +963,26 @@ void DiscardForSweepByAttack(MonsterCall& c) {
     const bool player = PlayersHalf(c);
     if (SourceFaceDown(c)) return;
     const std::vector<int> found = SweepDiscards(c);
-    int at = 0;
+    // The copy chosen, held from its question or its box on.
+    HeldCard chosen;
     if (player) {
         if (found.empty() || HandCount(kPlayer) <= 0) {
             Refuse("You can't activate that effect.");
             return;
         }
-        at = ChoiceLoop(found, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
-        if (at == 0) return;
+        ChoiceLoop(found, "Discard this card?", [&](int i) {
+            chosen = HoldCard({kPlayer, PileKind::Hand, i});
+            return chosen.card;
+        });
+        if (chosen.card == 0) return;
     } else {
         if (found.empty()) return;
+        chosen = HoldCard({kOpponent, PileKind::Hand, found.front()});
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-        at = found.front();
-        for (int i : found)
-            if (i == at)
-                Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
+        Announce(chosen.card, "Your opponent discards this card.", "Effect");
     }
-    const int card = HandPile(c.side)[at];
-    const int attack = CardOrEmpty(card).Attack;
-    MoveCard(card, {c.side, PileKind::Hand, at}, {c.side, Landing::Cemetery});
+    const int attack = CardOrEmpty(chosen.card).Attack;
+    MoveCard(chosen, {c.side, Landing::Cemetery});
     DestroyFaceUpUpTo(OtherOf(c), attack);
     if (!player) ReportUsed(true);
 }
@@ -1118,13 +1130,15 @@ void DiscardsForCemeteryMonster(MonsterCall& c) {
     game().effects.PickResult2 = 0;
     ShowCemeteryPicker();
     const int at = game().effects.PickResult2;
-    const int card = at >= 1 && at <= cemetery.Count() ? cemetery[at] : 0;
-    if (card == 0) {
+    // The copy picked, held across the discards and the question: gone, nothing comes.
+    const HeldCard picked = HoldCard({kPlayer, PileKind::Cemetery, at});
+    if (picked.card == 0) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
     DiscardShowings(discards);
-    SummonFromCemetery(kPlayer, at, card, ChooseDefenseMode(kPlayer, 0));
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    PlaceFrom(kPlayer, picked, {.position = position});
     d.PendingEffect.ArmedCode = 0;
     MarkUsed(c);
     CemeteryLeaveTriggers(kPlayer, 215_fx);
@@ -1140,12 +1154,13 @@ void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
         if (at == 0 || r.Attack > CardOrEmpty(cemetery[at]).Attack) at = i;
     }
     if (at == 0 || CountMonsters(kOpponent) >= 5 || HandCount(kOpponent) < discards) return;
-    const int card = cemetery[at];
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-    Announce(card, "Your opponent chooses this card.", "Effect");
+    Announce(chosen.card, "Your opponent chooses this card.", "Effect");
     int n = discards;
     OppDiscardCards(n);
-    SummonFromCemetery(kOpponent, at, card, ChooseDefenseMode(kOpponent, card));
+    const int position = ChooseDefenseMode(kOpponent, chosen.card);
+    PlaceFrom(kOpponent, chosen, {.position = position});
     MarkUsed(c);
     CemeteryLeaveTriggers(kOpponent, 215_fx);
     ReportUsed(true);
@@ -1234,9 +1249,9 @@ void RemoveFromOtherCemetery(MonsterCall& c) {
             int p = game().rng.RandomInt(cemetery.Count());
             while (CardOrEmpty(cemetery[p]).Class != cls)
                 p = game().rng.RandomInt(cemetery.Count());
-            const int card = cemetery[p];
-            Announce(card, "Your opponent chooses this card of yours.", "Effect");
-            MoveCard(card, {kPlayer, PileKind::Cemetery, p}, {kPlayer, Landing::Removed});
+            const HeldCard shown = HoldCard({kPlayer, PileKind::Cemetery, p});
+            Announce(shown.card, "Your opponent chooses this card of yours.", "Effect");
+            MoveCard(shown, {kPlayer, Landing::Removed});
         }
     }
     if (PlayersHalf(c)) {
@@ -1302,16 +1317,21 @@ void GiveUpForNamedCard(MonsterCall& c) {
         Refuse("You have no cards in your hand or deck.");
         return;
     }
-    int fromHand = 0, fromDeck = 0;
-    while (fromHand == 0 && fromDeck == 0) {
+    // The copies found, held across the questions: the one accepted, gone meanwhile, brings no
+    // other.
+    const HeldCard handCopy = HoldCard({kPlayer, PileKind::Hand, inHand});
+    const HeldCard deckCopy = HoldCard({kPlayer, PileKind::Deck, inDeck});
+    HeldCard accepted;
+    while (accepted.card == 0) {
         // A No ends the search of its pile; the questions start again until a Yes.
-        if (inHand != 0 && Ask(card, "Special Summon this card from your hand?")) fromHand = inHand;
-        if (fromHand == 0 && inDeck != 0 && Ask(card, "Special Summon this card from your deck?"))
-            fromDeck = inDeck;
+        if (inHand != 0 && Ask(card, "Special Summon this card from your hand?"))
+            accepted = handCopy;
+        if (accepted.card == 0 && inDeck != 0 &&
+            Ask(card, "Special Summon this card from your deck?"))
+            accepted = deckCopy;
     }
-    const HeldCard accepted = fromHand != 0 ? HoldCard({kPlayer, PileKind::Hand, fromHand})
-                                            : HoldCard({kPlayer, PileKind::Deck, fromDeck});
-    if (PlaceFrom(kPlayer, accepted, {.position = ChooseDefenseMode(kPlayer, 0)}) && fromHand == 0)
+    if (PlaceFrom(kPlayer, accepted, {.position = ChooseDefenseMode(kPlayer, 0)}) &&
+        accepted.pile == PileKind::Deck)
         ShuffleDeck(kPlayer);
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {
@@ -1402,10 +1422,10 @@ void DiscardForMagicTrapComputer(MonsterCall& c) {
     const int theirs = CountMagicTraps(kPlayer);
     if (theirs <= 0 || static_cast<int>(found.size()) <= theirs) return;
     const int z = OccupiedMagicTraps(kPlayer).back();
+    const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, found.front()});
     AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
-    const int card = HandPile(kOpponent)[found.front()];
-    Announce(card, "Your opponent discards this card.", "Effect");
-    MoveCard(card, {kOpponent, PileKind::Hand, found.front()}, {kOpponent, Landing::Cemetery});
+    Announce(shown.card, "Your opponent discards this card.", "Effect");
+    MoveCard(shown, {kOpponent, Landing::Cemetery});
     if (Occupied(MagicTrapAt(kPlayer, z))) {
         Announce(MagicTrapAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",
                  "Effect");

@@ -78,12 +78,12 @@ void DiscardsAndLock(MonsterCall& c) {
         AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
         for (int i = 0; i < n && HandCount(other) > 0; ++i) {
             const int r = game().rng.RandomInt(HandCount(other));
-            const int card = HandPile(other)[r];
+            const HeldCard shown = HoldCard({other, PileKind::Hand, r});
             Announce(
-                card,
+                shown.card,
                 SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                 "Effect");
-            DiscardCard(card, {other, PileKind::Hand, r}, c.side, Discarded::ByEffect);
+            DiscardCard(shown, c.side, Discarded::ByEffect);
         }
     }
     if (d.Battle.DirectAttack != -1) return;
@@ -113,10 +113,10 @@ void GainBattleDamage(MonsterCall& c) {
 
 // --- 1165: a copy of itself from the deck ------------------------------------------------------
 
-void SummonTheCopy(int side, int at, int card) {
-    const int position = ChooseDefenseMode(side, card);
-    PlaceFrom(side, card, {side, PileKind::Deck, at},
-              {.position = position, .summonKind = kSummonByEffect});
+// The copy held where it was found: gone meanwhile, no other copy comes.
+void SummonTheCopy(int side, const HeldCard& copy) {
+    const int position = ChooseDefenseMode(side, copy.card);
+    PlaceFrom(side, copy, {.position = position, .summonKind = kSummonByEffect});
 }
 void CopyFromDeck(MonsterCall& c) {
     if (CountMonsters(kPlayer) > 4) return;
@@ -127,15 +127,16 @@ void CopyFromDeck(MonsterCall& c) {
         Refuse("You have no legal cards in your deck.");
         return;
     }
-    SummonTheCopy(kPlayer, copies.front(), c.card);
+    SummonTheCopy(kPlayer, HoldCard({kPlayer, PileKind::Deck, copies.front()}));
 }
 void CopyFromDeckComputer(MonsterCall& c) {
     const int card = Known(c).param1;
     // The copy itself, not a card that only counts as it: that is the card placed.
     const int at = FirstExactCopyInDeck(kOpponent, card);
     if (CountMonsters(kOpponent) > 4 || at < 1) return;
+    const HeldCard copy = HoldCard({kOpponent, PileKind::Deck, at});
     AnnounceSource(c, "Your opponent activates this card's effect!", "Triggered Effect");
-    SummonTheCopy(kOpponent, at, card);
+    SummonTheCopy(kOpponent, copy);
 }
 
 // --- 1287: one of three rewards for a win --------------------------------------------------------
@@ -355,11 +356,11 @@ void SummonFromHandBySubType(MonsterCall& c) {
 void SummonFromHandBySubTypeComputer(MonsterCall& c) {
     const std::vector<int> found = SummonableOfSubType(kOpponent, Known(c).param2);
     if (found.empty() || CountMonsters(kOpponent) > 4) return;
-    const int at = found.back(), card = HandPile(kOpponent)[at];
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Hand, found.back()});
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    Announce(card, "Your opponent Special Summons this card.", "Effect");
-    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at},
-              {.position = ChooseDefenseMode(kOpponent, card)});
+    Announce(chosen.card, "Your opponent Special Summons this card.", "Effect");
+    const int position = ChooseDefenseMode(kOpponent, chosen.card);
+    PlaceFrom(kOpponent, chosen, {.position = position});
     MarkUsed(c);
     ReportUsed(true);
 }
@@ -371,11 +372,13 @@ void MillOtherDeck(MonsterCall& c) {
     if (DeckCount(other) < 1) return;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
     for (int i = 0; i < Known(c).param1 && DeckCount(other) > 0; ++i) {
-        Announce(DeckPile(other)[1],
+        // The card shown is the card milled.
+        const HeldCard top = HoldCard({other, PileKind::Deck, 1});
+        Announce(top.card,
                  SideText(c.side, "This card is put into your opponent's Cemetery.",
                           "This card is put into your Cemetery."),
                  "Effect");
-        MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
+        MoveCard(top, {other, Landing::Cemetery});
     }
 }
 
@@ -420,8 +423,9 @@ void DiscardForLowerLevel(MonsterCall& c) {
     const int at = d.EffectAmount;
     PileRef cemetery = CemeteryPile(kPlayer);
     if (chosen && at >= 1 && at <= cemetery.Count()) {
-        const int card = cemetery[at];
-        SummonFromCemetery(kPlayer, at, card, ChooseDefenseMode(kPlayer, 0));
+        const HeldCard picked = HoldCard({kPlayer, PileKind::Cemetery, at});
+        const int position = ChooseDefenseMode(kPlayer, 0);
+        PlaceFrom(kPlayer, picked, {.position = position});
         MarkUsed(c);
     }
     d.PendingEffect.ArmedCode = 0;
@@ -447,13 +451,15 @@ void DiscardForLowerLevelComputer(MonsterCall& c) {
         }
     }
     if (from == 0) return;
-    const int card = cemetery[from];
+    // Both copies held as found: the boxes and the discard's answers between may move either.
+    const HeldCard revived = HoldCard({kOpponent, PileKind::Cemetery, from});
+    const HeldCard discarded = HoldCard({kOpponent, PileKind::Hand, discard});
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-    const int discarded = hand[discard];
-    Announce(discarded, "Your opponent discards this card.", "Discard");
-    DiscardCard(discarded, {kOpponent, PileKind::Hand, discard}, kOpponent, Discarded::AsCost);
-    Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    SummonFromCemetery(kOpponent, from, card, ChooseDefenseMode(kOpponent, card));
+    Announce(discarded.card, "Your opponent discards this card.", "Discard");
+    DiscardCard(discarded, kOpponent, Discarded::AsCost);
+    Announce(revived.card, "Your opponent Special Summons this card!", "Special Summon");
+    const int position = ChooseDefenseMode(kOpponent, revived.card);
+    PlaceFrom(kOpponent, revived, {.position = position});
     MarkUsed(c);
     ReportUsed(true);
 }
@@ -573,9 +579,9 @@ bool ComputerDiscardsOfClass(int cls, int n) {
     for (int i = 0; i < n; ++i) {
         const std::vector<int> fit = HandOfClass(kOpponent, cls);
         if (fit.empty()) return false;
-        const int card = HandPile(kOpponent)[fit.front()];
-        Announce(card, "Your opponent discards this card.", "Discard");
-        DiscardCard(card, {kOpponent, PileKind::Hand, fit.front()}, kOpponent, Discarded::AsCost);
+        const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, fit.front()});
+        Announce(shown.card, "Your opponent discards this card.", "Discard");
+        DiscardCard(shown, kOpponent, Discarded::AsCost);
     }
     return true;
 }
@@ -865,11 +871,11 @@ void DiscardsForSummonComputer(MonsterCall& c) {
     if (!ComputerDiscardsOfClass(cls, n) || !OwnWindow(c, NegationTail::kAlwaysDestroy)) return;
     d.PendingEffect.ArmedCode = c.code;
     if (const int at = strongest(); at != 0 && CountMonsters(kOpponent) < 5) {
-        const int card = pile[at];
-        Announce(card, "Your opponent Special Summon this card!", "Effect");
-        const int position = ChooseDefenseMode(kOpponent, card);
-        PlaceFrom(kOpponent, card, {kOpponent, fromDeck ? PileKind::Deck : PileKind::Removed, at},
-                  {.position = position, .summonKind = kSummonByEffect});
+        const HeldCard chosen =
+            HoldCard({kOpponent, fromDeck ? PileKind::Deck : PileKind::Removed, at});
+        Announce(chosen.card, "Your opponent Special Summon this card!", "Effect");
+        const int position = ChooseDefenseMode(kOpponent, chosen.card);
+        PlaceFrom(kOpponent, chosen, {.position = position, .summonKind = kSummonByEffect});
     }
     MarkUsedIfThere(c);
     d.PendingEffect.ArmedCode = 0;
@@ -991,10 +997,9 @@ void PayToDestroyAll(MonsterCall& c) {
 void SummonFourth(int side, int card, bool fromDeck) {
     const int at = fromDeck ? FirstExactCopyInDeck(side, card) : FirstExactCopyInHand(side, card);
     if (at == 0) return;
+    const HeldCard copy = HoldCard({side, fromDeck ? PileKind::Deck : PileKind::Hand, at});
     const int position = ChooseDefenseMode(side, card);
-    if (PlaceFrom(side, card, {side, fromDeck ? PileKind::Deck : PileKind::Hand, at},
-                  {.position = position, .summonKind = kSummonByEffect}) &&
-        fromDeck)
+    if (PlaceFrom(side, copy, {.position = position, .summonKind = kSummonByEffect}) && fromDeck)
         ShuffleDeck(side);
 }
 void ThreeForAFourth(MonsterCall& c) {
@@ -1078,12 +1083,12 @@ void SourceForThree(MonsterCall& c) {
     for (int card : cards) {
         const int at = CopyInCemetery(card);
         if (at == 0) continue;
+        const HeldCard copy = HoldCard({kPlayer, PileKind::Cemetery, at});
         // The question names no card: the one it is about stays on show until it lands.
         ShowCard(card);
         const int position = ChooseDefenseMode(kPlayer, card);
         if (CountMonsters(kPlayer) < 5)
-            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
-                      {.position = position, .summonKind = kSummonByEffect});
+            PlaceFrom(kPlayer, copy, {.position = position, .summonKind = kSummonByEffect});
         ShowCard(0);
     }
 }

@@ -76,10 +76,10 @@ bool InZone(int slot) {
 bool PlaceFromPile(int side, PileKind kind, int at) {
     const PileRef pile = PileOf(side, kind);
     if (at < 1 || at > pile.Count() || FindFreeMonsterSlot(side) == 0) return false;
-    const int card = pile[at];
-    const int position = ChooseDefenseMode(side, card);
-    return PlaceFrom(side, card, {side, kind, at},
-                     {.position = position, .summonKind = kSummonByEffect});
+    // Held across the question: gone meanwhile, no other copy comes.
+    const HeldCard copy = HoldCard({side, kind, at});
+    const int position = ChooseDefenseMode(side, copy.card);
+    return PlaceFrom(side, copy, {.position = position, .summonKind = kSummonByEffect});
 }
 // A card already out of its Cemetery: placed while a zone is free, else laid back on the pile.
 void PlaceOrBack(int side, int card) {
@@ -143,13 +143,12 @@ void RandomHandCard(ResolveCall& c) {
     const int other = Other(c);
     const int count = HandPile(other).Count();
     if (count > 0) {
-        const int at = game().rng.RandomInt(count);
-        const int card = HandPile(other)[at];
-        Announce(card,
+        const HeldCard shown = HoldCard({other, PileKind::Hand, game().rng.RandomInt(count)});
+        Announce(shown.card,
                  SideText(c.side, "This card of your opponent's is destroyed.",
                           "This card of yours is destroyed."),
                  "Effect");
-        MoveCard(card, {other, PileKind::Hand, at}, {other, Landing::Cemetery});
+        MoveCard(shown, {other, Landing::Cemetery});
     }
     if (SourceStands(c)) Source(c).EffectUsed = 1;
 }
@@ -506,17 +505,20 @@ void RemovedForAWhile(ResolveCall& c) {
 void TopCardSeen(ResolveCall& c) {
     const PileRef deck = DeckPile(kPlayer);
     if (deck.Count() == 0) return;
-    const int top = deck[1];
+    // The card shown is the one sent on: gone meanwhile, no other card goes in its place.
+    const HeldCard held = HoldCard({kPlayer, PileKind::Deck, 1});
+    const int top = held.card;
     Announce(top, "This is the top card of your deck.", "Effect");
     const CardRecord& r = CardOrEmpty(top);
     if (r.Class == kClassMagic && r.SubKind == 0) {
         Announce(top, "It is sent to the Cemetery.", "Effect");
-        RecordCemeteryEffectCard(top);
-        MoveCard(top, {kPlayer, PileKind::Deck, 1}, {kPlayer, Landing::Cemetery});
+        if (WhereNow(held) != 0) {
+            RecordCemeteryEffectCard(top);
+            MoveCard(held, {kPlayer, Landing::Cemetery});
+        }
     } else {
         Announce(top, "It is put at the bottom of your deck.", "Effect");
-        PileRef d = DeckPile(kPlayer);
-        if (d.Count() > 0 && d[1] == top) MoveDeckTopToBottom(kPlayer);
+        if (WhereNow(held) == 1) MoveDeckTopToBottom(kPlayer);
     }
     if (SourceStands(c)) Source(c).EffectUsed = 1;
 }

@@ -433,21 +433,24 @@ void ShowDiscardForm::StartEffect1146() {
 }
 
 // Outside the Main Phases, or answered No, the button only closes the window.
+// The copy on show is the cost, held across the question: gone meanwhile, nothing is paid or
+// summoned.
 void ShowDiscardForm::UseEffect1545() {
     const int card = CardOnShow();
+    const HeldCard shown = HoldCard({kPlayer, PileKind::Cemetery, Position});
     if (!InMainPhase() ||
         !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation"))
         return;
-    MoveCard(card, {kPlayer, PileKind::Cemetery, Position}, {kPlayer, Landing::Removed});
+    if (!MoveCard(shown, {kPlayer, Landing::Removed})) return;
     const int index = FindInDeck(kPlayer, Card(card).Param1);
     if (index == 0) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
         return;
     }
     // The deck card found (it may only count as the named card) is the one that comes out.
-    const int found = DeckPile(kPlayer)[index];
+    const HeldCard found = HoldCard({kPlayer, PileKind::Deck, index});
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, found, {kPlayer, PileKind::Deck, index}, {.position = position});
+    PlaceFrom(kPlayer, found, {.position = position});
 }
 
 void TakeCemeteryEffectCard(int card, int position) {

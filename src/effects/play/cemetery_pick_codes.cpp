@@ -171,8 +171,10 @@ void Summon1072(PickCall& c) {
     Arm(
         c, {{CanSpecialSummon(kPlayer, c.card) && Rec(c).SubType == PickResult2(), kCantChoose}},
         [&] {
+            // The copy picked, held across the question: gone meanwhile, no other copy comes.
+            const HeldCard picked = HoldCopy(c.card, {c.side, PileKind::Cemetery, c.position});
             const int position = ChooseDefenseMode(kPlayer, 0);
-            PlaceFrom(kPlayer, c.card, {c.side, PileKind::Cemetery, c.position},
+            PlaceFrom(kPlayer, picked,
                       {.position = position,
                        .owner = c.side == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
         },
@@ -220,10 +222,11 @@ void Summon1310(PickCall& c) {
     Arm(
         c, {{ok, kCantChoose}},
         [&] {
+            // The copy picked, held across the question: gone meanwhile, no other copy comes.
+            const HeldCard picked = HoldCopy(c.card, {kOpponent, PileKind::Cemetery, c.position});
             FormOf<ShowDiscardForm>().Hide();
             const int position = ChooseDefenseMode(kPlayer, 0);
-            PlaceFrom(kOpponent, c.card, {kOpponent, PileKind::Cemetery, c.position},
-                      {.position = position, .owner = kOwnedByOtherSide});
+            PlaceFrom(kOpponent, picked, {.position = position, .owner = kOwnedByOtherSide});
         },
         kNone);
 }

@@ -95,15 +95,13 @@ void Summon946Opp(const KeywordCall& c) {
     const From from = inDeck > 0 ? From::Deck : From::Hand;
     const int position = inDeck > 0 ? inDeck : inHand;
     const PileKind kind = from == From::Deck ? PileKind::Deck : PileKind::Hand;
-    const int card = PileOf(kOpponent, kind)[position];
-    Announce(card,
+    const HeldCard chosen = HoldCard({kOpponent, kind, position});
+    Announce(chosen.card,
              from == From::Hand ? "Your opponent Special Summons this card from his or her hand!"
                                 : "Your opponent Special Summons this card from his or her deck!",
              "Special Summon");
     ShowCard(0);
-    const int stance = ChooseDefenseMode(kOpponent, card);
-    PlaceFrom(kOpponent, card, {kOpponent, kind, position},
-              {.position = stance, .summonKind = kSummonByEffect});
+    SummonOutOf(kOpponent, chosen);
     if (from == From::Deck) ShuffleDeck(kOpponent);
 }
 
@@ -228,10 +226,10 @@ void Fetch1327Opp(const KeywordCall& c) {
     for (int i = 1; i <= deck.Count(); ++i)
         if (NameContains(Card(deck[i]), keyword)) position = i;
     if (position > 0) {
-        const int card = deck[position];
-        Announce(card, "Your opponent chooses this card.", "Effect");
+        const HeldCard chosen = HoldCard({kOpponent, PileKind::Deck, position});
+        Announce(chosen.card, "Your opponent chooses this card.", "Effect");
         ShowCard(0);
-        MoveCard(card, {kOpponent, PileKind::Deck, position}, {kOpponent, Landing::Hand});
+        MoveCard(chosen, {kOpponent, Landing::Hand});
     } else {
         Announce(0, kOppNoDeckCard, "Can't");
     }

@@ -66,9 +66,11 @@ bool IsMonsterCard(int card) {
 }
 
 void SummonChosen(int card, int summonKind, std::optional<InPile> from) {
+    // The copy picked, held across the question: gone meanwhile, no other copy comes.
+    const HeldCard picked = from ? HoldCopy(card, *from) : HeldCard{};
     const int position = ChooseDefenseMode(kPlayer, 0);
     if (from) {
-        PlaceFrom(kPlayer, card, *from, {.position = position, .summonKind = summonKind});
+        PlaceFrom(kPlayer, picked, {.position = position, .summonKind = summonKind});
     } else {
         PlaceMonster(kPlayer, card, {.position = position, .summonKind = summonKind});
     }

@@ -441,9 +441,9 @@ void RandomThenChosenDiscard(PlayCall& c) {
     if (!PayLifePoints(c, c.param1, PayQuestion(c.param1))) return;
     Announce(0, "A random card is chosen from your opponent's hand!");
     const int r = RandomPick(d.OppHandCount);
-    const int card = d.OppHand[r];
-    Announce(card, "A " + Card(card).Name + " is chosen.  It is discarded.");
-    MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Hand, r});
+    Announce(chosen.card, "A " + Card(chosen.card).Name + " is chosen.  It is discarded.");
+    MoveCard(chosen, {kOpponent, Landing::Cemetery});
     if (d.OppHandCount < 1) {
         Announce(0, "Your opponent has no more cards in hand.  The second effect is cancelled.",
                  "Can't");

@@ -275,9 +275,10 @@ void HalfForDeckMonster(PlayCall& c) {
         Announce(0, "You don't have a legal card in your deck.", "Can't");
         return;
     }
-    const int card = deck[found];
+    // The copy found, held across the question: gone meanwhile, no other copy comes.
+    const HeldCard copy = HoldCard({kPlayer, PileKind::Deck, found});
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, found}, {.position = position});
+    PlaceFrom(kPlayer, copy, {.position = position});
 }
 
 void RandomCemeteryMonster(PlayCall& c) {
@@ -297,12 +298,12 @@ void RandomCemeteryMonster(PlayCall& c) {
     do {
         r = RandomPick(d.PlayerCemeteryCount);
     } while (Card(d.PlayerCemetery[r]).Class != kClassMonster);
-    const int card = d.PlayerCemetery[r];
+    const HeldCard picked = HoldCard({kPlayer, PileKind::Cemetery, r});
     // The draws this sets off may fill the last zone: the card then stays in the Cemetery.
     CemeteryLeaveTriggers(kPlayer, 215_fx);
-    ShowCard(card);
+    ShowCard(picked.card);
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, r}, {.position = position});
+    PlaceFrom(kPlayer, picked, {.position = position});
     ShowCard(0);
 }
 
@@ -476,9 +477,9 @@ void HalfForRandomDiscards(PlayCall& c) {
     if (!AnsweredForcedDiscard(c, 244_fx)) return;
     for (int i = 0; i < c.param1 && d.OppHandCount > 0; ++i) {
         const int r = RandomPick(d.OppHandCount);
-        const int card = d.OppHand[r];
-        Announce(card, "Your opponent's " + Card(card).Name + " is discarded!");
-        MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
+        const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, r});
+        Announce(shown.card, "Your opponent's " + Card(shown.card).Name + " is discarded!");
+        MoveCard(shown, {kOpponent, Landing::Cemetery});
     }
 }
 
@@ -513,9 +514,10 @@ void SacrificeForWipe(PlayCall& c) {
                 ++i;
                 continue;
             }
+            const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, i});
             Announce(card, "Your opponent discards this card.", "Discard");
-            if (!MoveCard(card, {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery}))
-                ++i;
+            // Gone meanwhile, the card now at i is looked at afresh.
+            if (WhereNow(shown) != 0 && !MoveCard(shown, {kOpponent, Landing::Cemetery})) ++i;
         }
     }
     d.DrawVirusB[1] = c.param3;

@@ -119,11 +119,18 @@ void ReviveByTrap(PlayCall& c) {
 
 // --- Searches ----------------------------------------------------------------------------------
 
-// Takes the card at the deck position into the hand.
-void DeckToHand(int position) {
-    const PileRef deck = DeckPile(kPlayer);
-    if (position < 1 || position > deck.Count()) return;
-    MoveCard(deck[position], {kPlayer, PileKind::Deck, position}, {kPlayer, Landing::Hand});
+// Takes the held deck card into the hand; gone from the deck, nothing comes.
+void DeckToHand(const HeldCard& held) {
+    MoveCard(held, {kPlayer, Landing::Hand});
+}
+// The question walk over the cards of the player's pile that match, the copy answered Yes held
+// across its question; nothing held when none matches.
+HeldCard AskInPile(PileKind kind, const std::function<bool(int)>& matches) {
+    const PileRef pile = PileOf(kPlayer, kind);
+    return PileWalk(kPlayer, kind, [&](int i) -> std::optional<WalkQuestion> {
+        if (!matches(pile[i])) return std::nullopt;
+        return WalkQuestion{pile[i]};
+    });
 }
 
 // The card found moves, whether it is card Param1 or only counts as it.
@@ -135,34 +142,33 @@ void NamedCardToHand(PlayCall& c) {
         if (position == 0)
             Announce(0, "You have no legal cards in your deck.", "Can't");
         else
-            DeckToHand(position);
+            DeckToHand(HoldCard({kPlayer, PileKind::Deck, position}));
     }
     ShuffleDeck(kPlayer);
 }
 
 // The player chooses before the answer; a negation leaves the card in the Cemetery.
 void CemeterySubTypeToHand(PlayCall& c) {
-    const PileRef pile = CemeteryPile(kPlayer);
     const auto matches = [&](int card) { return Card(card).SubType == c.param1; };
-    const int position = QuestionWalk(pile, matches);
-    if (position == 0) {
+    // The copy chosen, held across its question and the answer: gone, no other copy comes in
+    // its place.
+    const HeldCard chosen = AskInPile(PileKind::Cemetery, matches);
+    if (chosen.card == 0) {
         Refuse(c, "You don't have any legal cards in your Cemetery.");
         return;
     }
-    // The copy chosen, held across the answer: gone, no other copy comes in its place.
-    const HeldCard chosen = HoldCard({kPlayer, PileKind::Cemetery, position});
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 393_fx)) return;
     MoveCard(chosen, {kPlayer, Landing::Hand});
 }
 
 void KeywordCardToHand(PlayCall& c) {
     if (!Answered(c)) return;
-    const int position = QuestionWalk(DeckPile(kPlayer),
-                                      [&](int card) { return NameContains(Card(card), c.text1); });
-    if (position == 0)
+    const HeldCard chosen =
+        AskInPile(PileKind::Deck, [&](int card) { return NameContains(Card(card), c.text1); });
+    if (chosen.card == 0)
         Announce(0, "You don't have any legal targets left in your deck.", "Can't");
     else
-        DeckToHand(position);
+        DeckToHand(chosen);
 }
 
 void SubTypeMonsterToHand(PlayCall& c) {
@@ -176,17 +182,17 @@ void SubTypeMonsterToHand(PlayCall& c) {
     if (!any)
         Announce(0, "You don't have any legal targets left in your deck.", "Can't");
     else if (Answered(c))
-        DeckToHand(QuestionWalk(deck, matches));
+        DeckToHand(AskInPile(PileKind::Deck, matches));
     ShuffleDeck(kPlayer);
 }
 
 void SubKindCardToHand(PlayCall& c) {
-    const int position =
-        QuestionWalk(DeckPile(kPlayer), [&](int card) { return Card(card).SubKind == c.param1; });
-    if (position == 0)
+    const HeldCard chosen =
+        AskInPile(PileKind::Deck, [&](int card) { return Card(card).SubKind == c.param1; });
+    if (chosen.card == 0)
         Announce(0, "You don't have a legal target in your deck.", "Can't");
     else
-        DeckToHand(position);
+        DeckToHand(chosen);
     ShuffleDeck(kPlayer);
 }
 
@@ -350,9 +356,8 @@ void IntoTheDeck(PlayCall& c) {
     c.used = false;
     if (c.handIndex > 0) {
         // Under a full deck there is no room: the card goes to the Cemetery instead.
-        const InPile from{kPlayer, PileKind::Hand, c.handIndex};
-        if (!MoveCard(c.card, from, {kPlayer, Landing::DeckBottom}))
-            MoveCard(c.card, from, {kPlayer, Landing::Cemetery});
+        if (!MoveCard(c.held, {kPlayer, Landing::DeckBottom}))
+            MoveCard(c.held, {kPlayer, Landing::Cemetery});
     } else if (c.mtSlot > 0) {
         ClearMagicTrapSlot(kPlayer, c.mtSlot);
         RefreshBoard(Redraw::MagicTrapZones);
@@ -494,11 +499,12 @@ bool PlaceChosen(int card) {
     PlaceMonster(kPlayer, card, {.position = position});
     return true;
 }
-// The same for the player's card lying in a pile: it leaves the pile before it is placed.
-bool PlaceChosenFrom(int card, InPile from) {
-    if (FindFreeMonsterSlot(kPlayer) == 0) return false;
+// The same for the player's copy held in a pile: it leaves the pile before it is placed; gone
+// meanwhile, no other copy is placed.
+bool PlaceChosenFrom(const HeldCard& held) {
+    if (held.card == 0 || FindFreeMonsterSlot(kPlayer) == 0) return false;
     const int position = ChooseDefenseMode(kPlayer, 0);
-    return PlaceFrom(kPlayer, card, from, {.position = position});
+    return PlaceFrom(kPlayer, held, {.position = position});
 }
 
 // The opponent guesses which monster of the Cemetery is meant: right, it is removed from play.
@@ -519,15 +525,17 @@ void GuessedRevival(PlayCall& c) {
         return;
     }
     const int guess = RandomPick(n);
-    const int card = pile[first];
+    // The monster meant, held across the guess's box.
+    const HeldCard meant = HoldCard({kPlayer, PileKind::Cemetery, first});
+    const int card = meant.card;
     if (guess == 1 || pile[first] == pile[last]) {
         Announce(card, "Your opponent says '[" + Card(card).Name + "]'.");
-        MoveCard(card, {kPlayer, PileKind::Cemetery, first}, {kPlayer, Landing::Removed});
+        MoveCard(meant, {kPlayer, Landing::Removed});
         return;
     }
     Announce(pile[last], "Your opponent says '[" + Card(pile[last]).Name + "]'.");
     ShowCard(card);
-    PlaceChosenFrom(card, {kPlayer, PileKind::Cemetery, first});
+    PlaceChosenFrom(meant);
     ShowCard(0);
 }
 
@@ -557,17 +565,11 @@ void HalfForDeckSummon(PlayCall& c) {
     ShuffleDeck(kPlayer);
 }
 
-// Where a chosen copy lies: the hand (true) or the deck, and its position.
-struct Chosen {
-    bool fromHand = false;
-    int position = 0;
-    int card = 0;
-};
-
-// Summons the chosen copy; it stays in its pile when no zone is free.
-void SummonChosen(const Chosen& ch) {
+// Summons the chosen copy, held where it was chosen in the hand or the deck; it stays in its
+// pile when no zone is free.
+void SummonChosen(const HeldCard& ch) {
     ShowCard(ch.card);
-    PlaceChosenFrom(ch.card, {kPlayer, ch.fromHand ? PileKind::Hand : PileKind::Deck, ch.position});
+    PlaceChosenFrom(ch);
     ShowCard(0);
 }
 
@@ -590,17 +592,19 @@ void SacrificeForSummon(PlayCall& c) {
         return;
     }
     if (CountIn(hand, matches) + CountIn(deck, matches) == 0) return;
-    Chosen ch;
+    HeldCard ch;
     while (ch.card == 0) {
         // The card asked about is the one chosen, wherever an answer may have moved it.
         for (int i = 1; i <= hand.Count() && ch.card == 0; ++i)
-            if (const int card = hand[i];
-                matches(card) && AskYesNo(card, "Special Summon this card from your hand?"))
-                ch = {true, i, card};
+            if (const HeldCard asked = HoldCard({kPlayer, PileKind::Hand, i});
+                matches(asked.card) &&
+                AskYesNo(asked.card, "Special Summon this card from your hand?"))
+                ch = asked;
         for (int i = 1; i <= deck.Count() && ch.card == 0; ++i)
-            if (const int card = deck[i];
-                matches(card) && AskYesNo(card, "Special Summon this card from your deck?"))
-                ch = {false, i, card};
+            if (const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+                matches(asked.card) &&
+                AskYesNo(asked.card, "Special Summon this card from your deck?"))
+                ch = asked;
     }
     LeaveEarly(c);
     Disarm();
@@ -621,12 +625,15 @@ void NamedFromHandOrDeck(PlayCall& c) {
         Announce(0, "You don't have any legal targets available.", "Can't");
         return;
     }
-    Chosen ch;
+    // The copies found, held across the questions.
+    const HeldCard inHand = HoldCard({kPlayer, PileKind::Hand, handAt});
+    const HeldCard inDeck = HoldCard({kPlayer, PileKind::Deck, deckAt});
+    HeldCard ch;
     while (ch.card == 0) {
         if (handAt > 0 && AskYesNo(c.param2, "Special Summon this Monster from your hand?"))
-            ch = {true, handAt, c.param2};
+            ch = inHand;
         else if (deckAt > 0 && AskYesNo(c.param2, "Special Summon this Monster from your deck?"))
-            ch = {false, deckAt, c.param2};
+            ch = inDeck;
     }
     SummonChosen(ch);
 }
@@ -658,19 +665,19 @@ void AvengingSummon(PlayCall& c) {
         Announce(0, "You don't have any legal targets in your hand or deck.", "Can't");
         return;
     }
-    Chosen ch;
+    HeldCard ch;
     while (ch.card == 0) {
         for (int i = 1; i <= hand.Count() && ch.card == 0; ++i) {
-            const int card = hand[i];
-            if (!matches(card)) continue;
-            if (!AskYesNo(card, "Special Summon this card from your hand?")) break;
-            ch = {true, i, card};
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Hand, i});
+            if (!matches(asked.card)) continue;
+            if (!AskYesNo(asked.card, "Special Summon this card from your hand?")) break;
+            ch = asked;
         }
         for (int i = 1; i <= deck.Count() && ch.card == 0; ++i) {
-            const int card = deck[i];
-            if (!matches(card)) continue;
-            if (!AskYesNo(card, "Special Summon this card from your deck?")) break;
-            ch = {false, i, card};
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+            if (!matches(asked.card)) continue;
+            if (!AskYesNo(asked.card, "Special Summon this card from your deck?")) break;
+            ch = asked;
         }
     }
     SummonChosen(ch);
@@ -691,7 +698,7 @@ void PiecesSummon(PlayCall& c) {
         Refuse(c, "You don't have [" + Card(c.param1).Name + "] in your hand.");
         return;
     }
-    SummonChosen({true, last, c.param1});
+    SummonChosen(HoldCard({kPlayer, PileKind::Hand, last}));
 }
 
 }  // namespace

@@ -200,14 +200,17 @@ void TopCardBurn(PlayCall& c) {
         Refuse(c, "You do not have enough cards in your deck.");
         return;
     }
-    const int card = d.PlayerDeck[1];
+    // The top card shown is the one sent, and its damage is only for it.
+    const HeldCard top = HoldCard({kPlayer, PileKind::Deck, 1});
+    const int card = top.card;
     Announce(card, "This card is put into your Cemetery.");
     const int cls = Card(card).Class;
     const int amount = cls == kClassMonster ? c.param1
                        : cls == kClassMagic ? c.param2
                        : cls == kClassTrap  ? c.param3
                                             : 0;
-    MoveCard(card, {kPlayer, PileKind::Deck, 1}, {kPlayer, Landing::Cemetery});
+    if (WhereNow(top) == 0) return;  // taken meanwhile: nothing is sent, nothing dealt
+    MoveCard(top, {kPlayer, Landing::Cemetery});
     DealDamage(kOpponent, amount);
 }
 
@@ -600,8 +603,10 @@ void HandMonstersOut(PlayCall& c) {
             ++i;
             continue;
         }
+        const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, i});
         Announce(card, "Your opponent discards this card.");
-        if (!MoveCard(card, {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery})) ++i;
+        // Gone meanwhile, the card now at i is looked at afresh.
+        if (WhereNow(shown) != 0 && !MoveCard(shown, {kOpponent, Landing::Cemetery})) ++i;
     }
 }
 

@@ -229,14 +229,18 @@ void TradeHighLevelCard(PlayCall& c) {
         lowest = MagicTrapAt(kPlayer, c.mtSlot).Param1;
         draws = MagicTrapAt(kPlayer, c.mtSlot).Param2;
     }
-    const int position = QuestionWalk(
-        HandPile(kPlayer), [&](int card) { return card > 0 && Card(card).Level >= lowest; });
+    const PileRef hand = HandPile(kPlayer);
+    const HeldCard chosen =
+        PileWalk(kPlayer, PileKind::Hand, [&](int i) -> std::optional<WalkQuestion> {
+            if (hand[i] <= 0 || Card(hand[i]).Level < lowest) return std::nullopt;
+            return WalkQuestion{hand[i]};
+        });
     ShowCard(0);
-    if (position > 0) {
-        const int card = Duel().PlayerHand[position];
+    // The copy answered Yes pays for the draws: gone meanwhile, nothing is traded.
+    if (WhereNow(chosen) != 0) {
         // Under a full deck there is no room: the card goes to the Cemetery instead.
-        if (!MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::DeckBottom}))
-            MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::Cemetery});
+        if (!MoveCard(chosen, {kPlayer, Landing::DeckBottom}))
+            MoveCard(chosen, {kPlayer, Landing::Cemetery});
         DrawCards(kPlayer, draws);
     }
     Disarm();
@@ -466,10 +470,11 @@ void SacrificeToPurge(PlayCall& c) {
                 ++i;
                 continue;
             }
+            const HeldCard shown = HoldCard({kOpponent, PileKind::Hand, i});
             Announce(card, "Your opponent discards this card.", "Discard");
             ShowCard(0);
-            if (!MoveCard(card, {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery}))
-                ++i;
+            // Gone meanwhile, the card now at i is looked at afresh.
+            if (WhereNow(shown) != 0 && !MoveCard(shown, {kOpponent, Landing::Cemetery})) ++i;
         }
     }
     d.DrawVirusD[1] = c.param3;

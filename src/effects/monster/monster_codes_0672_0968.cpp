@@ -979,7 +979,9 @@ void DiscardForSweepByAttack(MonsterCall& c) {
         if (found.empty()) return;
         chosen = HoldCard({kOpponent, PileKind::Hand, found.front()});
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-        Announce(chosen.card, "Your opponent discards this card.", "Effect");
+        for (int i : found)
+            if (i == found.front())
+                Announce(chosen.card, "Your opponent discards this card.", "Effect");
     }
     const int attack = CardOrEmpty(chosen.card).Attack;
     MoveCard(chosen, {c.side, Landing::Cemetery});

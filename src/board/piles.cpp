@@ -349,8 +349,9 @@ void AddCardToHand(Side side, int card, Added how, RoadSite site) {
     }
     // The added card itself, when its own effect may call it: the answer below may summon from
     // this hand, or take the card, and the card then lying last is not the one added.
-    const HeldCard added =
-        Card(card).EffectCode == 873_fx ? HoldCard({side, PileKind::Hand, hand.Count()}) : HeldCard{};
+    const HeldCard added = Card(card).EffectCode == 873_fx
+                               ? HoldCard({side, PileKind::Hand, hand.Count()})
+                               : HeldCard{};
     if (how == Added::Answerable) HandMonsterAnswers(side);
     // The added card's own effect: it may come out at once during its side's own turn.
     const int last = added.card > 0 && WhereNow(added) > 0 ? added.card : 0;

@@ -48,8 +48,9 @@ Copy CopyAt(Side side, PileKind kind, int position) {
 class HeldCopyMovesTest : public testing::BoardTest {
 public:
     HeldCopyMovesTest() {
-        ui.SetBoxPolicy(
-            [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) -> std::optional<int> {
+            return platform::vbYes;
+        });
     }
     ~HeldCopyMovesTest() override {
         ui.SetBoxPolicy(nullptr);
@@ -76,12 +77,12 @@ private:
 
 struct Case {
     const char* name;
-    Side side;                 // whose effect
-    Side copies;               // whose pile holds the two copies
-    PileKind pile;             // which pile
-    int second;                // the second copy's position, once the board is laid
+    Side side;      // whose effect
+    Side copies;    // whose pile holds the two copies
+    PileKind pile;  // which pile
+    int second;     // the second copy's position, once the board is laid
     std::function<int(HeldCopyMovesTest&)> lay;  // the board; answers the chosen copy's position
-                                                // (0: the copy the act itself lands on top)
+                                                 // (0: the copy the act itself lands on top)
     const char* box;
     std::function<void()> act;
 };
@@ -98,8 +99,7 @@ TEST_F(HeldCopyMovesTest, TheSecondCopyStaysWhenTheFoundOneLeavesAtItsBox) {
              t.d.Phase = Phase::Standby;
              return 0;
          },
-         "Special Summon this card?",
-         [] { AddCardToHand(kPlayer, kCopy, Added::Answerable); }},
+         "Special Summon this card?", [] { AddCardToHand(kPlayer, kCopy, Added::Answerable); }},
         {"the computer's 873 added to the hand", kOpponent, kOpponent, PileKind::Hand, 1,
          [&](HeldCopyMovesTest& t) {
              t.Define(kCopy, testing::CardDef{.effect = 873_fx, .atk = 1000});
@@ -109,8 +109,7 @@ TEST_F(HeldCopyMovesTest, TheSecondCopyStaysWhenTheFoundOneLeavesAtItsBox) {
          },
          "Your opponent Special Summons this card!",
          [] { AddCardToHand(kOpponent, kCopy, Added::Answerable); }},
-        {"the player's 1455 answers the computer's added card", kPlayer, kPlayer, PileKind::Hand,
-         2,
+        {"the player's 1455 answers the computer's added card", kPlayer, kPlayer, PileKind::Hand, 2,
          [&](HeldCopyMovesTest& t) {
              t.Define(kCopy, testing::CardDef{.effect = 1455_fx, .atk = 1000});
              hand(t, kPlayer, {kCopy, kCopy});
@@ -133,8 +132,7 @@ TEST_F(HeldCopyMovesTest, TheSecondCopyStaysWhenTheFoundOneLeavesAtItsBox) {
              t.SetCemetery(kPlayer, {kCopy});
              return 0;
          },
-         "Would you like to activate this card's effect?",
-         [] { SendToCemetery(kPlayer, kCopy); }},
+         "Would you like to activate this card's effect?", [] { SendToCemetery(kPlayer, kCopy); }},
         {"the computer's 868 removed from the Cemetery", kOpponent, kOpponent, PileKind::Cemetery,
          1,
          [](HeldCopyMovesTest& t) {
@@ -143,8 +141,7 @@ TEST_F(HeldCopyMovesTest, TheSecondCopyStaysWhenTheFoundOneLeavesAtItsBox) {
              t.SetDeck(kOpponent, {kFiller, kCopy});
              return 0;
          },
-         "Your opponent activates this card's effect!",
-         [] { SendToCemetery(kOpponent, kCopy); }},
+         "Your opponent activates this card's effect!", [] { SendToCemetery(kOpponent, kCopy); }},
         {"the player's 551 takes a Cemetery card", kPlayer, kPlayer, PileKind::Cemetery, 2,
          [](HeldCopyMovesTest& t) {
              t.PutNewMonster(kPlayer, 1, kNew, 551_fx, {.p1 = kClassMonster});
@@ -152,8 +149,7 @@ TEST_F(HeldCopyMovesTest, TheSecondCopyStaysWhenTheFoundOneLeavesAtItsBox) {
              t.SetCemetery(kPlayer, {kCopy, kCopy});
              return 1;
          },
-         "Choose this card?",
-         [] { OnSummonEffects(kPlayer, 1, kNew, kSummonNormal); }},
+         "Choose this card?", [] { OnSummonEffects(kPlayer, 1, kNew, kSummonNormal); }},
         {"the computer's 551 takes a Cemetery card", kOpponent, kOpponent, PileKind::Cemetery, 2,
          [](HeldCopyMovesTest& t) {
              t.PutNewMonster(kOpponent, 1, kNew, 551_fx, {.p1 = kClassMonster});
@@ -161,8 +157,7 @@ TEST_F(HeldCopyMovesTest, TheSecondCopyStaysWhenTheFoundOneLeavesAtItsBox) {
              t.SetCemetery(kOpponent, {kCopy, kCopy});
              return 1;
          },
-         "Your opponent chooses this card.",
-         [] { OnSummonEffectsOpp(1, kNew, kSummonNormal); }},
+         "Your opponent chooses this card.", [] { OnSummonEffectsOpp(1, kNew, kSummonNormal); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

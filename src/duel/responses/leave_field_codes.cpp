@@ -677,8 +677,8 @@ void OppReturnsToPlayersDeck(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
     const int n = std::min(P1(c), CemeteryPile(kPlayer).Count());
     for (int i = 0; i < n && CemeteryPile(kPlayer).Count() > 0; ++i) {
-        const HeldCard held =
-            HoldCard({kPlayer, PileKind::Cemetery, game().rng.RandomInt(CemeteryPile(kPlayer).Count())});
+        const HeldCard held = HoldCard(
+            {kPlayer, PileKind::Cemetery, game().rng.RandomInt(CemeteryPile(kPlayer).Count())});
         Announce(held.card, "Your opponent chooses this card.", "Effect");
         if (!MoveCard(held, {kPlayer, Landing::DeckBottom})) continue;
         ShuffleDeck(kPlayer);

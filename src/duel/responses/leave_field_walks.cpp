@@ -35,7 +35,7 @@ HeldCard WalkCopies(Side side, PileKind kind, int wanted, const std::string& que
 }  // namespace
 
 HeldCard DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
-              const std::string& refusal) {
+                   const std::string& refusal) {
     const PileRef deck = DeckPile(kPlayer);
     bool any = false;
     for (int i = 1; i <= deck.Count() && !any; ++i) any = deck[i] > 0 && legal(deck[i]);
@@ -58,11 +58,11 @@ bool SummonCopyFromHandOrDeck(int wanted, int* handPosition) {
     if (wanted <= 0 || FirstCopy(hand, wanted) + FirstCopy(deck, wanted) == 0) return false;
     HeldCard chosen;
     for (;;) {
-        chosen = WalkCopies(kPlayer, PileKind::Hand, wanted,
-                            "Special Summon this card from your hand?");
+        chosen =
+            WalkCopies(kPlayer, PileKind::Hand, wanted, "Special Summon this card from your hand?");
         if (chosen.card > 0) break;
-        chosen = WalkCopies(kPlayer, PileKind::Deck, wanted,
-                            "Special Summon this card from your deck?");
+        chosen =
+            WalkCopies(kPlayer, PileKind::Deck, wanted, "Special Summon this card from your deck?");
         if (chosen.card > 0) break;
     }
     // A full field keeps the copy where it was.

@@ -12,7 +12,7 @@ namespace vantor::responses {
 // none, the refusal (title "Can't"). Answers the chosen copy, held from its question on (the
 // deck may move while it stands); nothing held for none.
 HeldCard DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
-              const std::string& refusal);
+                   const std::string& refusal);
 
 // Offers the copies of the card in the player's hand, then in the deck, in walks until one is
 // accepted, and summons it (the position asked); the deck keeps its order. False when neither

@@ -245,7 +245,8 @@ void Opp551(OnSummonCall& c) {
 void Opp554(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || CountMonsters(kOpponent) >= 5) return;
     const int card = Rec(c).Param1;
-    const HeldCard held = HoldCard({kOpponent, PileKind::Hand, LastExact(HandPile(kOpponent), card)});
+    const HeldCard held =
+        HoldCard({kOpponent, PileKind::Hand, LastExact(HandPile(kOpponent), card)});
     if (held.card == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
     Announce(card, "Your opponent Special Summons this Monster!", "Effect");
@@ -421,9 +422,9 @@ void OwnRitualFromDeck(const std::function<bool(const CardRecord&)>& eligible) {
     if (!any) {
         Announce(0, "You have no legal cards left in your deck.", "Can't");
     } else {
-        const HeldCard chosen = ChooseInPile(kPlayer, PileKind::Deck, fits,
-                                             "Put this card into your hand?",
-                                             platform::vbDefaultButton2);
+        const HeldCard chosen =
+            ChooseInPile(kPlayer, PileKind::Deck, fits, "Put this card into your hand?",
+                         platform::vbDefaultButton2);
         if (chosen.card > 0) MoveCard(chosen, {kPlayer, Landing::Hand});
     }
     ShuffleDeck(kPlayer);
@@ -542,9 +543,8 @@ void Own392(OnSummonCall& c) {
     bool any = false;
     for (int i = 1; i <= hand.Count(); ++i) any = any || fits(hand[i]);
     if (!any || !AskMonsterEffect(c)) return;
-    const HeldCard chosen =
-        ChooseInPile(kPlayer, PileKind::Hand, fits, "Special Summon this Monster?", 0,
-                     "confirmation");
+    const HeldCard chosen = ChooseInPile(kPlayer, PileKind::Hand, fits,
+                                         "Special Summon this Monster?", 0, "confirmation");
     if (chosen.card == 0) return;
     SummonForPlayer(chosen, true);
 }

@@ -80,7 +80,8 @@ void Opp801(OnSummonCall& c) {
     if (c.summonKind != 6 || f.CardNo <= 0 || f.CardNo != r.Param1 || f.Owner != 0) return;
     Announce(c.cardNo, kMonsterActivated, "Effect Activation");
     for (int n = std::min(r.Param3, HandCount(kPlayer)); n > 0 && HandCount(kPlayer) > 0; --n) {
-        const HeldCard held = HoldCard({kPlayer, PileKind::Hand, RandomPosition(HandCount(kPlayer))});
+        const HeldCard held =
+            HoldCard({kPlayer, PileKind::Hand, RandomPosition(HandCount(kPlayer))});
         Announce(held.card, "You discard this card.", "Effect");
         MoveCard(held, {kPlayer, Landing::Cemetery});
     }
@@ -120,7 +121,8 @@ void Opp893(OnSummonCall& c) {
     if (c.summonKind != 7 || HandCount(kPlayer) < 1) return;
     Announce(c.cardNo, kCardActivated, "Effect");
     for (int n = std::min(r.Param1, HandCount(kPlayer)); n > 0 && HandCount(kPlayer) > 0; --n) {
-        const HeldCard held = HoldCard({kPlayer, PileKind::Hand, RandomPosition(HandCount(kPlayer))});
+        const HeldCard held =
+            HoldCard({kPlayer, PileKind::Hand, RandomPosition(HandCount(kPlayer))});
         const int card = held.card;
         Announce(card, "You discard this card!", "Effect");
         const long long damage = Card(card).Class == kClassMonster
@@ -167,7 +169,8 @@ void Opp925(OnSummonCall& c) {
 void Opp932(OnSummonCall& c) {
     if (c.summonKind < 1) return;
     const int card = Rec(c).Param1;
-    const HeldCard held = HoldCard({kOpponent, PileKind::Deck, LastExact(DeckPile(kOpponent), card)});
+    const HeldCard held =
+        HoldCard({kOpponent, PileKind::Deck, LastExact(DeckPile(kOpponent), card)});
     if (held.card == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
     Announce(card, "This card is put into your opponent's hand.", "Effect");
@@ -774,7 +777,8 @@ void Own925(OnSummonCall& c) {
     Announce(c.cardNo, "Your card's effect is activated!", "Effect");
     const PileRef cemetery = CemeteryPile(kPlayer);
     for (int n = Rec(c).Param1; n > 0 && cemetery.Count() > 0; --n) {
-        const HeldCard held = HoldCard({kPlayer, PileKind::Cemetery, RandomPosition(cemetery.Count())});
+        const HeldCard held =
+            HoldCard({kPlayer, PileKind::Cemetery, RandomPosition(cemetery.Count())});
         Announce(held.card, "This card is put into your hand.", "Effect");
         // The card comes to the hand as any card does there (a Fusion monster goes back to its
         // Fusion Deck, a full hand keeps it in the Cemetery).

@@ -158,6 +158,22 @@ TEST_F(HeldCopyMovesTest, TheSecondCopyStaysWhenTheFoundOneLeavesAtItsBox) {
              return 1;
          },
          "Your opponent chooses this card.", [] { OnSummonEffectsOpp(1, kNew, kSummonNormal); }},
+        {"the player's deck search for a kind of card", kPlayer, kPlayer, PileKind::Deck, 2,
+         [](HeldCopyMovesTest& t) {
+             t.Define(kCopy, testing::CardDef{.cls = kClassMagic});
+             t.SetDeck(kPlayer, {kCopy, kCopy});
+             return 1;
+         },
+         "Would you like to put this card into your hand?",
+         [] { SearchDeckForKind(kPlayer, kClassMagic); }},
+        {"the player's revival of a clicked Cemetery card", kPlayer, kPlayer, PileKind::Cemetery, 2,
+         [](HeldCopyMovesTest& t) {
+             t.Define(kCopy, testing::CardDef{.atk = 1000});
+             t.SetCemetery(kPlayer, {kCopy, kCopy});
+             return 1;
+         },
+         "Play this Monster in attack mode? (If no, it will be played in defense mode)",
+         [] { ReviveChosenCard(kPlayer, 1, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -83,14 +83,16 @@ void HandMonsterAnswers(int side) {
         if (r.Class == kClassMonster && r.EffectCode == 1455_fx) position = i;
     }
     if (position == 0) return;
-    int card = hand[position];
+    // The answering card itself, held across its boxes.
+    const HeldCard held = HoldCard({answering, PileKind::Hand, position});
+    const int card = held.card;
     if (answering == kOpponent) {
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, position},
+        PlaceFrom(kOpponent, held,
                   {.position = ChooseDefenseMode(kOpponent, card), .summonKind = kSummonOther});
     } else {
         if (!AskYesNo(card, "Would you like to Special Summon this card?")) return;
-        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, position},
+        PlaceFrom(kPlayer, held,
                   {.position = ChooseDefenseMode(kPlayer, 0), .summonKind = kSummonOther});
     }
 }
@@ -345,22 +347,25 @@ void AddCardToHand(Side side, int card, Added how, RoadSite site) {
         CheckOmbrakWin(side);
         return;
     }
+    // The added card itself, when its own effect may call it: the answer below may summon from
+    // this hand, or take the card, and the card then lying last is not the one added.
+    const HeldCard added = Card(card).EffectCode == 873_fx
+                               ? HoldCard({side, PileKind::Hand, hand.Count()})
+                               : HeldCard{};
     if (how == Added::Answerable) HandMonsterAnswers(side);
     // The added card's own effect: it may come out at once during its side's own turn.
-    const int last = hand[hand.Count()];
+    const int last = added.card > 0 && WhereNow(added) > 0 ? added.card : 0;
     if (side == kPlayer) {
         if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kPlayer) < 5 &&
             d.Phase >= Phase::Standby) {
             if (AskYesNo(last, "Special Summon this card?")) {
-                PlaceFrom(kPlayer, last, {kPlayer, PileKind::Hand, hand.Count()},
-                          {.position = ChooseDefenseMode(kPlayer, 0)});
+                PlaceFrom(kPlayer, added, {.position = ChooseDefenseMode(kPlayer, 0)});
             }
         }
     } else if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kOpponent) < 5 &&
                d.OppPhase >= Phase::Standby) {
         Announce(0, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceFrom(kOpponent, last, {kOpponent, PileKind::Hand, hand.Count()},
-                  {.position = kDefencePosition});
+        PlaceFrom(kOpponent, added, {.position = kDefencePosition});
     }
     CheckOmbrakWin(side);
 }

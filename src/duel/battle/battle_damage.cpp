@@ -115,6 +115,7 @@ void Step1(DamageCall& c) {
     for (int i = 1; i <= hand.Count() && c.damage > 0; ++i) {
         const int card = hand[i];
         if (Card(card).EffectCode != 131_fx) continue;
+        const HeldCard held = HoldCard({c.receiver, PileKind::Hand, i});
         const std::string name = Card(card).Name;
         if (c.receiver == kOpponent) {
             Announce(card, "Your opponent discards a [" + name + "]!", "Effect");
@@ -124,7 +125,8 @@ void Step1(DamageCall& c) {
                        "Effect")) {
             continue;
         }
-        MoveCard(card, {c.receiver, PileKind::Hand, i}, {c.receiver, Landing::Cemetery});
+        // Gone from the hand while it was offered: nothing discarded, the damage stands.
+        if (!MoveCard(held, {c.receiver, Landing::Cemetery})) continue;
         c.damage = 0;
     }
 }

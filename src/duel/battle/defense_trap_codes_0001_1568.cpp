@@ -147,9 +147,9 @@ void PlayerDiscardsOne() {
         const int count = HandCount(kPlayer);
         if (count <= 0) return;
         for (int position = 1; position <= count; ++position) {
-            const int card = HandPile(kPlayer)[position];
-            if (AskYesNo(card, "Discard this card?", "Confirmation")) {
-                DiscardHandCard(kPlayer, card, position);
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Hand, position});
+            if (AskYesNo(asked.card, "Discard this card?", "Confirmation")) {
+                DiscardHandCard(asked);
                 return;
             }
         }
@@ -167,8 +167,9 @@ void OppDiscardsOne() {
             break;
         }
     }
-    const int card = hand[position];
-    DiscardHandCard(kOpponent, card, position);
+    const HeldCard held = HoldCard({kOpponent, PileKind::Hand, position});
+    const int card = held.card;
+    DiscardHandCard(held);
     Announce(card, "Your opponent discard this card.", "Discard");
 }
 
@@ -373,14 +374,15 @@ void Answer862(DefenseTrapCall& c) {
 // --- The hand card against a direct attack (c.zone is its hand position) -----------------------
 
 void Answer671(DefenseTrapCall& c) {
-    const int card = HandPile(c.side)[c.zone];
+    const HeldCard held = HoldCard({c.side, PileKind::Hand, c.zone});
+    const int card = held.card;
     if (IsPlayers(c)) {
         if (!AskYesNo(card, "Would you like to activate this card's effect?", "Confirmation"))
             return;
     } else {
         Announce(card, "Your opponent activates this card's effect.", "Effect");
     }
-    DiscardHandCard(c.side, card, c.zone);
+    DiscardHandCard(held);
     StopAttack();
     RefreshBoard();
 }
@@ -563,8 +565,9 @@ void PurgeHand(const DefenseTrapCall& c) {
         const int card = HandPile(other)[position];
         if (card > 0 && Card(card).Class == kClassMonster &&
             Passes(c, Card(card).Attack, Rec(c).Param2)) {
+            const HeldCard held = HoldCard({other, PileKind::Hand, position});
             Announce(card, text, "Effect");
-            DiscardHandCard(other, card, position);
+            DiscardHandCard(held);
         } else {
             ++position;
         }

@@ -6,6 +6,7 @@
 #include "board/board_access.h"
 #include "duel/battle/battle_tables.h"
 #include "state/game.h"
+#include "state/held_card.h"
 #include "state/sides.h"
 
 namespace vantor::battle {
@@ -88,7 +89,8 @@ void EndActing(const DefenseTrapCall& c);
 // chosen; 0 when none fits (nothing can be chosen, so nothing is asked).
 int ChooseZone(int side, bool (*fits)(const DefenseTrapCall&, int), const DefenseTrapCall& c,
                const std::string& text, const std::string& title);
-// Sends the hand card, found where it lies now (`seen` first), to the side's Cemetery.
-void DiscardHandCard(int side, int card, int seen);
+// Sends the held hand card, wherever it lies now, to its side's Cemetery; nothing when it has
+// left the hand (another copy there is another card).
+void DiscardHandCard(const HeldCard& held);
 
 }  // namespace vantor::battle

@@ -94,8 +94,8 @@ int ChooseZone(int side, bool (*fits)(const DefenseTrapCall&, int), const Defens
     }
 }
 
-void DiscardHandCard(int side, int card, int seen) {
-    MoveCard(card, {side, PileKind::Hand, seen}, {side, Landing::Cemetery});
+void DiscardHandCard(const HeldCard& held) {
+    MoveCard(held, {held.side, Landing::Cemetery});
 }
 
 }  // namespace battle

@@ -331,7 +331,8 @@ void HandCardsStrengthenTarget(OppAttackCall& c) {  // 1351
         // A used card closes the gap: what moved into its place is not looked at, and the
         // positions past the new count hold nothing.
         if (pos > HandCount(kPlayer) || !TargetHere(c)) return;
-        const int card = HandPile(kPlayer)[pos];
+        const HeldCard held = HoldCard({kPlayer, PileKind::Hand, pos});
+        const int card = held.card;
         const CardRecord& r = Card(card);
         const MonsterSlot& t = Target(c);
         if (r.EffectCode != c.code || t.FaceDown != 0 || t.Position != 0 ||
@@ -340,7 +341,8 @@ void HandCardsStrengthenTarget(OppAttackCall& c) {  // 1351
         if (!AskYesNo(card, "Would you like to activate this card's effect?", "Confirmation"))
             return;
         const int bonus = r.Param1;
-        MoveCard(card, {kPlayer, PileKind::Hand, pos}, {kPlayer, Landing::Cemetery});
+        // Taken from the hand while he was asked: nothing is sent, nothing gained.
+        if (!MoveCard(held, {kPlayer, Landing::Cemetery})) return;
         if (TargetHere(c)) AddTo(Target(c).TurnAttackBonus, bonus);
         RefreshBoard();
     }

@@ -244,8 +244,10 @@ void DiscardsToStrengthen(PlayerAttackCall& c) {
         const bool fits = CardCode(card) == c.code && t.FaceDown == 0 && t.Position == 0 &&
                           NameContains(Card(t.CardNumber), Card(card).TextParam1);
         if (!fits) continue;
+        const HeldCard held = HoldCard({kOpponent, PileKind::Hand, position});
         Announce(card, "Your opponent discards this card to activate its effect!", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery});
+        // Gone from the hand meanwhile: nothing is sent, nothing gained.
+        if (!MoveCard(held, {kOpponent, Landing::Cemetery})) return;
         AddTo(Target(c).TurnAttackBonus, Card(card).Param1);
         RefreshBoard();
     }

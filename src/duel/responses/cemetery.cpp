@@ -76,11 +76,13 @@ bool PlaceOpp171(int card) {
 
 void Trigger868(int side, int card) {
     if (CountMonsters(side) >= 5) return;
+    // The copy that just landed, held: while the question stands it may leave the Cemetery, and
+    // another copy there is another card.
+    const HeldCard self = HoldCopy(card, {side, PileKind::Cemetery, CemeteryCount(side)});
     if (side == kPlayer) {
         CloseDiscardFormIfOpen();
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) return;
-        MoveCard(card, {kPlayer, PileKind::Cemetery, CemeteryCount(kPlayer)},
-                 {kPlayer, Landing::Removed});
+        if (!MoveCard(self, {kPlayer, Landing::Removed})) return;
         if (FindInHand(kPlayer, card) == 0 && FindInDeck(kPlayer, card) == 0) {
             Announce(0, "You have no legal cards in your hand or deck.", "Can't");
             ShuffleDeck(kPlayer);
@@ -117,8 +119,7 @@ void Trigger868(int side, int card) {
     const HeldCard inHand = HoldCard({kOpponent, PileKind::Hand, h});
     CloseDiscardFormIfOpen();
     Announce(card, "Your opponent activates this card's effect!", "Effect");
-    MoveCard(card, {kOpponent, PileKind::Cemetery, CemeteryCount(kOpponent)},
-             {kOpponent, Landing::Removed});
+    if (!MoveCard(self, {kOpponent, Landing::Removed})) return;
     int summoned = 0;
     if (k > 0) {
         Announce(card, "Your opponent Special Summons this card from his or her deck",
@@ -172,37 +173,37 @@ void InstantWinPieceSummon(int side) {
     if (CountMonsters(side) >= 5) return;
     const int h = FirstWithCode(HandPile(side), HandCount(side), 1028_fx);
     const int k = FirstWithCode(DeckPile(side), DeckCount(side), 1028_fx);
+    // The copies found, held across the questions and the position box.
+    const HeldCard inHand = HoldCard({side, PileKind::Hand, h});
+    const HeldCard inDeck = HoldCard({side, PileKind::Deck, k});
     if (side == kPlayer) {
         if (h > 0) {
             CloseDiscardFormIfOpen();
-            const int card = HandPile(kPlayer)[h];
-            if (AskYesNo(card, "Special Summon this card from your hand?")) {
+            if (AskYesNo(inHand.card, "Special Summon this card from your hand?")) {
                 const int position = ChooseDefenseMode(kPlayer, 0);
-                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, h}, {.position = position});
+                PlaceFrom(kPlayer, inHand, {.position = position});
                 return;
             }
         }
         if (k > 0) {
             CloseDiscardFormIfOpen();
-            const int card = DeckPile(kPlayer)[k];
-            if (AskYesNo(card, "Special Summon this card from your deck?")) {
+            if (AskYesNo(inDeck.card, "Special Summon this card from your deck?")) {
                 const int position = ChooseDefenseMode(kPlayer, 0);
-                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, k}, {.position = position});
+                PlaceFrom(kPlayer, inDeck, {.position = position});
             }
         }
         return;
     }
     if (k == 0 && h == 0) return;
     CloseDiscardFormIfOpen();
-    const int card = k > 0 ? DeckPile(kOpponent)[k] : HandPile(kOpponent)[h];
+    const HeldCard& chosen = k > 0 ? inDeck : inHand;
+    const int card = chosen.card;
     Announce(card,
              k > 0 ? "Your opponent Special Summons this card from his or her deck!"
                    : "Your opponent Special Summons this card from his or her hand!",
              "Special Summon");
     const int position = ChooseDefenseMode(kOpponent, card);
-    PlaceFrom(kOpponent, card,
-              k > 0 ? InPile{kOpponent, PileKind::Deck, k} : InPile{kOpponent, PileKind::Hand, h},
-              {.position = position});
+    PlaceFrom(kOpponent, chosen, {.position = position});
 }
 
 }  // namespace

@@ -166,7 +166,9 @@ void Row908(int s, int slot, long long& amount) {
 // Effect 1462 in the hand of a side with an empty field: the card and its companion join.
 // False when the player declines it.
 bool Row1462(int s, int position, long long amount, bool unpreventable) {
-    const int card = HandPile(s)[position];
+    // The card itself, across its question and its position box.
+    const HeldCard held = HoldCard({s, PileKind::Hand, position});
+    const int card = held.card;
     if (s == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) return false;
     } else {
@@ -176,8 +178,7 @@ bool Row1462(int s, int position, long long amount, bool unpreventable) {
     fx.PickResult2 = static_cast<int>(amount);
     Duel().EffectAmount = Card(card).Param1;
     ShowCard(card);
-    PlaceFrom(s, card, {s, PileKind::Hand, position},
-              {.position = ChooseDefenseMode(s, s == kPlayer ? 0 : card)});
+    PlaceFrom(s, held, {.position = ChooseDefenseMode(s, s == kPlayer ? 0 : card)});
     ShowCard(0);
     if (unpreventable) {
         const int companion = Duel().EffectAmount;

@@ -26,8 +26,11 @@ void FieldCardSummon(int side, int card, int counters) {
     if (!IsSide(side) || r.EffectCode != 1322_fx || counters < r.Param1) return;
     const int monster = r.Param2;
     Announce(card, CardTriggered(side), "Triggered Effect");
-    int inHand = FindInHand(side, monster);
-    int inDeck = FindInDeck(side, monster);
+    const int inHand = FindInHand(side, monster);
+    const int inDeck = FindInDeck(side, monster);
+    // The entries found (which may only count as the monster) are held across the questions.
+    const HeldCard handCopy = HoldCard({side, PileKind::Hand, inHand});
+    const HeldCard deckCopy = HoldCard({side, PileKind::Deck, inDeck});
     if (inHand == 0 && inDeck == 0) {
         Announce(0,
                  SideText(side, "You have no legal cards in your hand or deck.",
@@ -53,9 +56,7 @@ void FieldCardSummon(int side, int card, int counters) {
     // No free zone: the monster stays where it is rather than leave for nowhere.
     if (CountMonsters(side) >= 5) return;
     // The entry found may only count as the monster: that entry is the one summoned.
-    const InPile from =
-        fromHand ? InPile{side, PileKind::Hand, inHand} : InPile{side, PileKind::Deck, inDeck};
-    const int found = PileOf(side, from.pile)[from.seen];
+    const HeldCard& found = fromHand ? handCopy : deckCopy;
     if (side == kOpponent) {
         Announce(monster,
                  fromHand ? "Your opponent Special Summons this card from his or her hand!"
@@ -64,7 +65,7 @@ void FieldCardSummon(int side, int card, int counters) {
     }
     const int position =
         side == kPlayer ? ChooseDefenseMode(kPlayer, 0) : ChooseDefenseMode(kOpponent, monster);
-    PlaceFrom(side, found, from, {.position = position, .summonKind = kSummonOther});
+    PlaceFrom(side, found, {.position = position, .summonKind = kSummonOther});
 }
 
 void DestroyFieldCard(int side) {

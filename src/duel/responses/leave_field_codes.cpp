@@ -56,13 +56,14 @@ void Record(Pair& record, int card) {
 }
 // A Special Summon of the card for the side: face-up, not counted as the turn's summon. Skipped
 // when the side's zones are full. A card from a pile leaves it first, found where it lies then,
-// so that nothing its arrival sets off finds it still there.
+// so that nothing its arrival sets off finds it still there; one held across the position box
+// that left meanwhile is not summoned.
 void Summon(int side, int card, int position) {
     if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return;
     PlaceMonster(side, card, {.position = position});
 }
-void Summon(int side, int card, int position, InPile from) {
-    PlaceFrom(side, card, from, {.position = position});
+void Summon(int side, const HeldCard& held, int position) {
+    PlaceFrom(side, held, {.position = position});
 }
 int AskedPosition(int side, int card) {
     return ChooseDefenseMode(side, side == kPlayer ? 0 : card);
@@ -251,9 +252,10 @@ void FromOwnersDeck(LeaveFieldCall& c) {
     AnnounceArm(owner, c.gone.card, "Monster's effect is activated!", "Effect");
     const int at = FindInDeck(owner, wanted);
     if (at > 0 && CountMonsters(owner) < 5) {
+        const HeldCard held = HoldCard({owner, PileKind::Deck, at});
         if (owner == kPlayer) ShowCard(wanted);
-        Summon(owner, DeckPile(owner)[at], AskedPosition(owner, wanted),
-               {owner, PileKind::Deck, at});
+        const int position = AskedPosition(owner, wanted);
+        Summon(owner, held, position);
         if (owner == kPlayer) ShowCard(0);
     } else {
         Announce(0, "There are no legal cards in your deck.", "Can't");
@@ -332,8 +334,10 @@ void CopiesFromCemetery(int side, int wanted, int copies) {
             if (cemetery[i] == wanted) at = i;
         }
         if (at == 0) return;
+        const HeldCard held = HoldCard({side, PileKind::Cemetery, at});
         ShowCard(wanted);
-        Summon(side, wanted, AskedPosition(side, wanted), {side, PileKind::Cemetery, at});
+        const int position = AskedPosition(side, wanted);
+        Summon(side, held, position);
         ShowCard(0);
     }
 }
@@ -363,11 +367,10 @@ void PlayerPaysToReturn(LeaveFieldCall& c) {
 const char* const kNoMonsters = "There are no legal monsters left in your deck.";
 
 // The chosen deck card is summoned for the player; the deck keeps its order unless shuffled.
-void SummonFromDeck(int at, int position, bool shuffle) {
-    if (at == 0) return;
-    const int card = DeckPile(kPlayer)[at];
-    if (position < 0) position = AskedPosition(kPlayer, card);
-    Summon(kPlayer, card, position, {kPlayer, PileKind::Deck, at});
+void SummonFromDeck(const HeldCard& chosen, int position, bool shuffle) {
+    if (chosen.card == 0) return;
+    if (position < 0) position = AskedPosition(kPlayer, chosen.card);
+    Summon(kPlayer, chosen, position);
     if (shuffle) ShuffleDeck(kPlayer);
 }
 void PlayerCallsByTypeAndAttack(LeaveFieldCall& c) {
@@ -407,13 +410,13 @@ void PlayerCallsBySubTypeAndAttack(LeaveFieldCall& c) {
 void PlayerSearchesDeck(LeaveFieldCall& c) {
     Say(c, "Your Monster's effect is activated!", "Effect");
     const int subType = P2(c), most = Rec(c).Param3;
-    const int at = DeckCycle(
+    const HeldCard chosen = DeckCycle(
         [subType, most](int card) {
             return IsMonster(card) && Card(card).SubType == subType && Card(card).Defense <= most;
         },
         "Choose this card?", kNoMonsters);
-    if (at == 0) return;
-    MoveCard(DeckPile(kPlayer)[at], {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
+    if (chosen.card == 0) return;
+    MoveCard(chosen, {kPlayer, Landing::Hand});
     ShuffleDeck(kPlayer);
 }
 // After its first effect, the topmost copy of the card itself may come from the deck.
@@ -455,10 +458,12 @@ void PlayerRollsForCemetery(LeaveFieldCall& c) {
         if (cemetery[i] <= 0 || r.SubType != subType ||
             !(r.Level == roll || (roll == 6 && r.Level >= 6)))
             continue;
-        const int card = cemetery[i];
+        const HeldCard held = HoldCard({kPlayer, PileKind::Cemetery, i});
+        const int card = held.card;
         if (!AskYesNo(card, "Choose this card?")) continue;
         if (CountMonsters(kPlayer) >= 5) return;
-        Summon(kPlayer, card, AskedPosition(kPlayer, card), {kPlayer, PileKind::Cemetery, i});
+        const int position = AskedPosition(kPlayer, card);
+        Summon(kPlayer, held, position);
         return;
     }
 }
@@ -555,19 +560,21 @@ void HandSummonFor(int side, int level) {
     if (side == kOpponent) {
         const int at = FirstIn(HandPile(kOpponent), legal);
         if (at == 0 || CountMonsters(kOpponent) >= 5) return;
-        const int card = HandPile(kOpponent)[at];
+        const HeldCard held = HoldCard({kOpponent, PileKind::Hand, at});
+        const int card = held.card;
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        Summon(kOpponent, card, ChooseDefenseMode(kOpponent, card),
-               {kOpponent, PileKind::Hand, at});
+        const int position = ChooseDefenseMode(kOpponent, card);
+        Summon(kOpponent, held, position);
         return;
     }
     const PileRef hand = HandPile(kPlayer);
     for (int i = 1; i <= hand.Count() && CountMonsters(kPlayer) < 5; ++i) {
         const int card = hand[i];
-        if (card <= 0 || !legal(card) ||
-            !AskYesNo(card, "Special Summon this card?", "Confirmation"))
-            continue;
-        Summon(kPlayer, card, AskedPosition(kPlayer, card), {kPlayer, PileKind::Hand, i});
+        if (card <= 0 || !legal(card)) continue;
+        const HeldCard held = HoldCard({kPlayer, PileKind::Hand, i});
+        if (!AskYesNo(card, "Special Summon this card?", "Confirmation")) continue;
+        const int position = AskedPosition(kPlayer, card);
+        Summon(kPlayer, held, position);
         return;
     }
 }
@@ -580,18 +587,18 @@ void OppCemeteryToHand(LeaveFieldCall& c) {
     if (exact == 0 && FirstIn(cemetery, named) == 0) return;
     Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
     if (exact > 0) {
-        const int card = cemetery[exact];
-        Announce(card, "This card is put into your opponent's hand.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Cemetery, exact}, {kOpponent, Landing::Hand});
+        const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, exact});
+        Announce(held.card, "This card is put into your opponent's hand.", "Effect");
+        MoveCard(held, {kOpponent, Landing::Hand});
     }
     int last = 0;
     for (int i = CemeteryPile(kOpponent).Count(); i >= 1 && last == 0; --i) {
         if (CemeteryPile(kOpponent)[i] > 0 && named(CemeteryPile(kOpponent)[i])) last = i;
     }
     if (last > 0) {
-        const int card = CemeteryPile(kOpponent)[last];
-        Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Cemetery, last}, {kOpponent, Landing::Hand});
+        const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, last});
+        Announce(held.card, "Your opponent puts this card into his or her hand.", "Effect");
+        MoveCard(held, {kOpponent, Landing::Hand});
     }
 }
 // Removes a piece from play to come back; nothing comes when the card has left the Cemetery.
@@ -605,10 +612,11 @@ void OppRemovesToReturn(LeaveFieldCall& c) {
     if (at == 0) return;
     MoveCard(CemeteryPile(kOpponent)[at], {kOpponent, PileKind::Cemetery, at},
              {kOpponent, Landing::Removed});
-    const int self = FindInCemetery(kOpponent, c.gone.card);
-    if (self == 0 || CountMonsters(kOpponent) >= 5) return;
-    Summon(kOpponent, c.gone.card, ChooseDefenseMode(kOpponent, c.gone.card),
-           {kOpponent, PileKind::Cemetery, self});
+    const HeldCard self =
+        HoldCard({kOpponent, PileKind::Cemetery, FindInCemetery(kOpponent, c.gone.card)});
+    if (self.card == 0 || CountMonsters(kOpponent) >= 5) return;
+    const int position = ChooseDefenseMode(kOpponent, c.gone.card);
+    Summon(kOpponent, self, position);
 }
 void OppCallsFromDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -623,9 +631,9 @@ void OppCallsFromDeck(LeaveFieldCall& c) {
         Announce(0, "You opponent has no legal cards in his or her deck.", "Can't");
         return;
     }
-    const int card = DeckPile(kOpponent)[at];
-    Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    Summon(kOpponent, card, 0, {kOpponent, PileKind::Deck, at});
+    const HeldCard held = HoldCard({kOpponent, PileKind::Deck, at});
+    Announce(held.card, "Your opponent Special Summons this card!", "Special Summon");
+    Summon(kOpponent, held, 0);
     ShuffleDeck(kOpponent);
 }
 void OppStrongestFromCemetery(LeaveFieldCall& c) {
@@ -669,11 +677,10 @@ void OppReturnsToPlayersDeck(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
     const int n = std::min(P1(c), CemeteryPile(kPlayer).Count());
     for (int i = 0; i < n && CemeteryPile(kPlayer).Count() > 0; ++i) {
-        const int at = game().rng.RandomInt(CemeteryPile(kPlayer).Count());
-        const int card = CemeteryPile(kPlayer)[at];
-        Announce(card, "Your opponent chooses this card.", "Effect");
-        if (!MoveCard(card, {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::DeckBottom}))
-            continue;
+        const HeldCard held = HoldCard(
+            {kPlayer, PileKind::Cemetery, game().rng.RandomInt(CemeteryPile(kPlayer).Count())});
+        Announce(held.card, "Your opponent chooses this card.", "Effect");
+        if (!MoveCard(held, {kPlayer, Landing::DeckBottom})) continue;
         ShuffleDeck(kPlayer);
     }
 }
@@ -686,10 +693,11 @@ void OppRollsForCemetery(LeaveFieldCall& c) {
         return r.SubType == subType && (r.Level == roll || (roll == 6 && r.Level > 6));
     });
     if (at == 0 || CountMonsters(kOpponent) >= 5) return;
-    const int card = CemeteryPile(kOpponent)[at];
+    const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, at});
+    const int card = held.card;
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(kOpponent, card, ChooseDefenseMode(kOpponent, card),
-           {kOpponent, PileKind::Cemetery, at});
+    const int position = ChooseDefenseMode(kOpponent, card);
+    Summon(kOpponent, held, position);
 }
 void OppSearchesDeck(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
@@ -701,9 +709,9 @@ void OppSearchesDeck(LeaveFieldCall& c) {
         Announce(0, "There are no legal Monsters left in your opponent's deck.", "Can't");
         return;
     }
-    const int card = DeckPile(kOpponent)[at];
-    Announce(card, "Your opponent chooses this card.", "Effect");
-    MoveCard(card, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Hand});
+    const HeldCard held = HoldCard({kOpponent, PileKind::Deck, at});
+    Announce(held.card, "Your opponent chooses this card.", "Effect");
+    MoveCard(held, {kOpponent, Landing::Hand});
     ShuffleDeck(kOpponent);
 }
 void OppSummonsFromDeck(LeaveFieldCall& c) {
@@ -717,9 +725,9 @@ void OppSummonsFromDeck(LeaveFieldCall& c) {
         Announce(0, "There are no legal Monsters in your opponent's deck.", "Can't");
         return;
     }
-    const int card = DeckPile(kOpponent)[at];
-    Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(kOpponent, card, 1, {kOpponent, PileKind::Deck, at});
+    const HeldCard held = HoldCard({kOpponent, PileKind::Deck, at});
+    Announce(held.card, "Your opponent chooses this card.", "Effect");
+    Summon(kOpponent, held, 1);
     ShuffleDeck(kOpponent);
 }
 void OppDestroysAMonster(LeaveFieldCall& c) {
@@ -783,9 +791,9 @@ void PlayerCemeteryToHand(LeaveFieldCall& c) {
     if (exact == 0 && FirstIn(CemeteryPile(kPlayer), named) == 0) return;
     Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
     if (exact > 0) {
-        const int card = CemeteryPile(kPlayer)[exact];
-        Announce(card, "This card is put into your hand.", "Effect");
-        MoveCard(card, {kPlayer, PileKind::Cemetery, exact}, {kPlayer, Landing::Hand});
+        const HeldCard held = HoldCard({kPlayer, PileKind::Cemetery, exact});
+        Announce(held.card, "This card is put into your hand.", "Effect");
+        MoveCard(held, {kPlayer, Landing::Hand});
     }
     if (FirstIn(CemeteryPile(kPlayer), named) == 0) return;
     Duel().Play.NameKeyword = keyword;
@@ -802,10 +810,11 @@ void PlayerRemovesToReturn(LeaveFieldCall& c) {
     PickResult2() = P1(c);
     Duel().EffectAmount = P2(c);
     CemeteryPicker(armed, kPlayer);
-    const int self = LastExactInCemetery(kPlayer, c.gone.card);
-    if (self == 0 || CountMonsters(kPlayer) >= 5) return;
-    Summon(kPlayer, c.gone.card, AskedPosition(kPlayer, c.gone.card),
-           {kPlayer, PileKind::Cemetery, self});
+    const HeldCard self =
+        HoldCard({kPlayer, PileKind::Cemetery, LastExactInCemetery(kPlayer, c.gone.card)});
+    if (self.card == 0 || CountMonsters(kPlayer) >= 5) return;
+    const int position = AskedPosition(kPlayer, c.gone.card);
+    Summon(kPlayer, self, position);
 }
 void PlayerCallsFromDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -848,11 +857,13 @@ void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
     while (FirstIn(hand, IsMonster) > 0) {
         for (int i = 1; i <= hand.Count(); ++i) {
             const int card = hand[i];
-            if (card <= 0 || !IsMonster(card) || !AskYesNo(card, "Choose this card?")) continue;
+            if (card <= 0 || !IsMonster(card)) continue;
+            const HeldCard asked = HoldCard({kOpponent, PileKind::Hand, i});
+            if (!AskYesNo(card, "Choose this card?")) continue;
             // Out of the computer's hand before the player's hand grows: a 1455 answering that
             // addition would otherwise summon the taken card itself, and the removal by its old
             // position would then take another card.
-            MoveCard(card, {kOpponent, PileKind::Hand, i}, {kPlayer, Landing::Hand});
+            MoveCard(asked, {kPlayer, Landing::Hand});
             return;
         }
     }

@@ -229,9 +229,9 @@ void OppFieldFetch(const DestroyedMonster& gone) {
             if (deck[i] <= 0 || r.Class != kClassMonster || !NameContains(r, keyword) ||
                 r.Level >= gone.level)
                 continue;
-            const int card = deck[i];
-            Announce(card, "Your opponent chooses this card.", "Effect");
-            MoveCard(card, {kOpponent, PileKind::Deck, i}, {kOpponent, Landing::Hand});
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Deck, i});
+            Announce(chosen.card, "Your opponent chooses this card.", "Effect");
+            MoveCard(chosen, {kOpponent, Landing::Hand});
             break;
         }
     }

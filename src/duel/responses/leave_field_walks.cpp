@@ -20,29 +20,34 @@ int FirstCopy(const PileRef& pile, int wanted) {
     return 0;
 }
 
-// One walk over the pile's copies; a No ends it. Answers the accepted position, 0 for none.
-int WalkCopies(const PileRef& pile, int wanted, const std::string& question) {
+// One walk over the pile's copies; a No ends it. Answers the accepted copy, held from its
+// question on; nothing held for none.
+HeldCard WalkCopies(Side side, PileKind kind, int wanted, const std::string& question) {
+    const PileRef pile = PileOf(side, kind);
     for (int i = 1; i <= pile.Count(); ++i) {
         if (pile[i] != wanted) continue;
-        return AskYesNo(wanted, question) ? i : 0;
+        const HeldCard asked = HoldCard({side, kind, i});
+        return AskYesNo(wanted, question) ? asked : HeldCard{};
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
 
-int DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
-              const std::string& refusal) {
+HeldCard DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
+                   const std::string& refusal) {
     const PileRef deck = DeckPile(kPlayer);
     bool any = false;
     for (int i = 1; i <= deck.Count() && !any; ++i) any = deck[i] > 0 && legal(deck[i]);
     if (!any) {
         Announce(0, refusal, "Can't");
-        return 0;
+        return {};
     }
     for (;;) {
         for (int i = 1; i <= deck.Count(); ++i) {
-            if (deck[i] > 0 && legal(deck[i]) && AskYesNo(deck[i], question)) return i;
+            if (deck[i] <= 0 || !legal(deck[i])) continue;
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+            if (AskYesNo(asked.card, question)) return asked;
         }
     }
 }
@@ -51,20 +56,23 @@ bool SummonCopyFromHandOrDeck(int wanted, int* handPosition) {
     if (handPosition) *handPosition = 0;
     const PileRef hand = HandPile(kPlayer), deck = DeckPile(kPlayer);
     if (wanted <= 0 || FirstCopy(hand, wanted) + FirstCopy(deck, wanted) == 0) return false;
-    bool fromHand = false;
+    HeldCard chosen;
     for (;;) {
-        if (WalkCopies(hand, wanted, "Special Summon this card from your hand?") > 0) {
-            fromHand = true;
-            break;
-        }
-        if (WalkCopies(deck, wanted, "Special Summon this card from your deck?") > 0) break;
+        chosen =
+            WalkCopies(kPlayer, PileKind::Hand, wanted, "Special Summon this card from your hand?");
+        if (chosen.card > 0) break;
+        chosen =
+            WalkCopies(kPlayer, PileKind::Deck, wanted, "Special Summon this card from your deck?");
+        if (chosen.card > 0) break;
     }
     // A full field keeps the copy where it was.
     if (CountMonsters(kPlayer) >= 5) return true;
-    const int at = FirstCopy(fromHand ? hand : deck, wanted);
-    if (at > 0 && fromHand && handPosition) *handPosition = at;
-    PlaceFrom(kPlayer, wanted, {kPlayer, fromHand ? PileKind::Hand : PileKind::Deck, at},
-              {.position = ChooseDefenseMode(kPlayer, 0)});
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    // The copy accepted, where the position question left it; one that has gone is not replaced.
+    const int at = WhereNow(chosen);
+    if (PlaceFrom(kPlayer, chosen, {.position = position}) && chosen.pile == PileKind::Hand &&
+        handPosition)
+        *handPosition = at;
     return true;
 }
 

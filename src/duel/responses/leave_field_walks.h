@@ -4,12 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "state/held_card.h"
+
 namespace vantor::responses {
 
 // Walks the player's deck from the top offering each legal card until one is accepted; with
-// none, the refusal (title "Can't"). Answers the chosen card's position, 0 for none.
-int DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
-              const std::string& refusal);
+// none, the refusal (title "Can't"). Answers the chosen copy, held from its question on (the
+// deck may move while it stands); nothing held for none.
+HeldCard DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
+                   const std::string& refusal);
 
 // Offers the copies of the card in the player's hand, then in the deck, in walks until one is
 // accepted, and summons it (the position asked); the deck keeps its order. False when neither

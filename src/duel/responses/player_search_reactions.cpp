@@ -141,8 +141,8 @@ void FieldFetch(const DestroyedMonster& gone) {
         const PileRef deck = DeckPile(kPlayer);
         for (int i = 1; i <= deck.Count() && !any; ++i) any = deck[i] > 0 && legal(deck[i]);
         if (any) {
-            const int at = responses::DeckCycle(legal, "Choose this card?", "");
-            MoveCard(deck[at], {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
+            MoveCard(responses::DeckCycle(legal, "Choose this card?", ""),
+                     {kPlayer, Landing::Hand});
         }
     }
     ShuffleDeck(kPlayer);

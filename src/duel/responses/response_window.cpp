@@ -349,6 +349,7 @@ void FollowUp1077(int responder) {
     for (int i = 1; i <= hand.Count(); ++i) {
         const int card = hand[i];
         if (card <= 0 || Card(card).EffectCode != 1077_fx) continue;
+        const HeldCard held = HoldCard({responder, PileKind::Hand, i});
         if (responder == kPlayer) {
             if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
         } else {
@@ -357,8 +358,7 @@ void FollowUp1077(int responder) {
         const int position = ChooseDefenseMode(responder, responder == kPlayer ? 0 : card);
         {
             const PlayWaitsAside aside;
-            PlaceFrom(responder, card, {responder, PileKind::Hand, i},
-                      {.position = position, .summonKind = kSummonOther});
+            PlaceFrom(responder, held, {.position = position, .summonKind = kSummonOther});
         }
         Negated() = 1;
         return;
@@ -462,9 +462,9 @@ void FollowUp1297() {
                 if (pile[i] > 0 && Card(pile[i]).SubType == subType) at = i;
             }
             if (at == 0) break;
-            const int chosen = pile[at];
-            Announce(chosen, "Your opponent chooses this card.", "Effect");
-            MoveCard(chosen, {kOpponent, PileKind::Removed, at}, {kOpponent, Landing::Hand});
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Removed, at});
+            Announce(chosen.card, "Your opponent chooses this card.", "Effect");
+            MoveCard(chosen, {kOpponent, Landing::Hand});
         }
         Negated() = 1;
     }

@@ -50,9 +50,10 @@ void SummonCopiesBack(int side, int card, int wanted) {
             if (cemetery[e] == wanted) at = e;
         }
         if (at == 0) return;
+        const HeldCard held = HoldCard({side, PileKind::Cemetery, at});
         ShowCard(wanted);
         const int position = ChooseDefenseMode(side, wanted);
-        PlaceFrom(side, wanted, {side, PileKind::Cemetery, at}, {.position = position});
+        PlaceFrom(side, held, {.position = position});
     }
 }
 
@@ -191,14 +192,17 @@ void SearchDeckForKind(int side, int kind) {
     for (int i = 1; i <= deck.Count(); ++i) any = any || Card(deck[i]).Class == kind;
     if (!any) return;
     // The deck is offered from the top again and again until a card is taken.
-    int chosen = 0;
-    while (chosen == 0) {
-        for (int i = 1; i <= deck.Count() && chosen == 0; ++i) {
+    // The copy asked about is held from its question on: the deck may move meanwhile.
+    HeldCard chosen;
+    while (chosen.card == 0) {
+        for (int i = 1; i <= deck.Count() && chosen.card == 0; ++i) {
             if (Card(deck[i]).Class != kind) continue;
-            if (AskYesNo(deck[i], "Would you like to put this card into your hand?")) chosen = i;
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+            if (AskYesNo(asked.card, "Would you like to put this card into your hand?"))
+                chosen = asked;
         }
     }
-    MoveCard(deck[chosen], {kPlayer, PileKind::Deck, chosen}, {kPlayer, Landing::Hand});
+    MoveCard(chosen, {kPlayer, Landing::Hand});
     ShuffleDeck(kPlayer);
 }
 

@@ -213,12 +213,12 @@ void RandomDiscards(SetCardCall& c) {
         const int n = mt.Param1;
         Announce(mt.CardNumber, Whose(s) + Name(mt.CardNumber) + " is activated!", "Trap Reaction");
         for (int i = 0; i < n && HandPile(o).Count() > 0; ++i) {
-            const int at = game().rng.RandomInt(HandPile(o).Count());
-            const int card = HandPile(o)[at];
-            Announce(card,
+            const HeldCard held =
+                HoldCard({o, PileKind::Hand, game().rng.RandomInt(HandPile(o).Count())});
+            Announce(held.card,
                      SideText(s, "Your opponent discards this card.", "You discard this card."),
                      "Effect");
-            MoveCard(card, {o, PileKind::Hand, at}, {o, Landing::Cemetery});
+            MoveCard(held, {o, Landing::Cemetery});
         }
     }
 }
@@ -247,12 +247,12 @@ void Mills(SetCardCall& c) {
         const int n = mt.Param1;
         Announce(mt.CardNumber, Whose(s) + Name(mt.CardNumber) + " is activated!", "Trap Reaction");
         for (int i = 0; i < n && DeckPile(o).Count() > 0; ++i) {
-            const int top = DeckPile(o)[1];
-            Announce(top,
+            const HeldCard top = HoldCard({o, PileKind::Deck, 1});
+            Announce(top.card,
                      SideText(s, "Your opponent put this card into the Cemetery.",
                               "You put this card into the Cemetery."),
                      "Effect");
-            MoveCard(top, {o, PileKind::Deck, 1}, {o, Landing::Cemetery});
+            MoveCard(top, {o, Landing::Cemetery});
         }
     }
 }

@@ -111,10 +111,10 @@ void Opp392(OnSummonCall& c) {
     for (int i = 1; i <= hand.Count(); ++i) {
         const CardRecord& r = Card(hand[i]);
         if (r.Class != kClassMonster || r.Level > limit) continue;
-        const int card = hand[i];
+        const HeldCard held = HoldCard({kOpponent, PileKind::Hand, i});
         Announce(c.cardNo, kMonsterActivated, "Effect Activation");
-        Announce(card, "Your opponent Special Summons this Monster!", "Special Summon");
-        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, i}, {.usesNormalSummon = true});
+        Announce(held.card, "Your opponent Special Summons this Monster!", "Special Summon");
+        PlaceFrom(kOpponent, held, {.usesNormalSummon = true});
         return;
     }
 }
@@ -180,10 +180,10 @@ void Opp459(OnSummonCall& c) {
         do {
             at = RandomPosition(cemetery.Count());
         } while (!Eligible459(cemetery[at], subType));
-        const int card = cemetery[at];
+        const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, at});
         armed.Rearm();
-        Announce(card, "Your opponent Special Summons this Monster!", "Special Summon");
-        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, at});
+        Announce(held.card, "Your opponent Special Summons this Monster!", "Special Summon");
+        PlaceFrom(kOpponent, held);
     }
 }
 
@@ -223,9 +223,9 @@ void Opp530(OnSummonCall& c) {
         return;
     }
     if (CountMonsters(kOpponent) >= 5) return;
-    const int card = cemetery[at];
-    Announce(card, "Your opponent chooses this card.", "Effect");
-    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, at});
+    const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, at});
+    Announce(held.card, "Your opponent chooses this card.", "Effect");
+    PlaceFrom(kOpponent, held);
 }
 
 void Opp551(OnSummonCall& c) {
@@ -234,10 +234,10 @@ void Opp551(OnSummonCall& c) {
     const PileRef cemetery = CemeteryPile(kOpponent);
     for (int i = 1; i <= cemetery.Count(); ++i) {
         if (Card(cemetery[i]).Class != cls) continue;
-        const int card = cemetery[i];
+        const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, i});
         Announce(c.cardNo, kActivatesMonster, "Effect");
-        Announce(card, "Your opponent chooses this card.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Cemetery, i}, {kOpponent, Landing::Hand});
+        Announce(held.card, "Your opponent chooses this card.", "Effect");
+        MoveCard(held, {kOpponent, Landing::Hand});
         return;
     }
 }
@@ -245,11 +245,12 @@ void Opp551(OnSummonCall& c) {
 void Opp554(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || CountMonsters(kOpponent) >= 5) return;
     const int card = Rec(c).Param1;
-    const int at = LastExact(HandPile(kOpponent), card);
-    if (at == 0) return;
+    const HeldCard held =
+        HoldCard({kOpponent, PileKind::Hand, LastExact(HandPile(kOpponent), card)});
+    if (held.card == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
     Announce(card, "Your opponent Special Summons this Monster!", "Effect");
-    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at}, {.position = kDefencePosition});
+    PlaceFrom(kOpponent, held, {.position = kDefencePosition});
 }
 
 void Opp576(OnSummonCall& c) {
@@ -306,9 +307,9 @@ void Opp707(OnSummonCall& c) {
             if (at != 0) break;
         }
         if (at == 0) break;
-        const int card = hand[at];
-        Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at});
+        const HeldCard held = HoldCard({kOpponent, PileKind::Hand, at});
+        Announce(held.card, "Your opponent Special Summons this card!", "Special Summon");
+        PlaceFrom(kOpponent, held);
     }
 }
 
@@ -362,18 +363,27 @@ int ZoneOf(int code) {
     return code <= 5 ? code : code - 5;
 }
 
-// A forced choice over positions of a pile whose cards pass `fits`.
-int ChooseInPile(const PileRef& pile, const std::function<bool(int card)>& fits,
-                 const std::string& question, int icon = 0,
-                 const std::string& title = "Confirmation") {
-    return OfferUntilAccepted({
+// A forced choice over the cards of a side's pile that pass `fits`. Answers the copy accepted,
+// held from just before its question, so a pile moved while the question stands does not change
+// the card taken; nothing held when nothing is asked about.
+HeldCard ChooseInPile(Side side, PileKind kind, const std::function<bool(int card)>& fits,
+                      const std::string& question, int icon = 0,
+                      const std::string& title = "Confirmation") {
+    const PileRef pile = PileOf(side, kind);
+    HeldCard asked;
+    const int at = OfferUntilAccepted({
         .count = pile.Count(),
         .candidate = [&](int i) { return i <= pile.Count() && fits(pile[i]); },
-        .shown = [&](int i) { return pile[i]; },
+        .shown =
+            [&](int i) {
+                asked = HoldCard({side, kind, i});
+                return pile[i];
+            },
         .question = [&](int) { return question; },
         .title = title,
         .icon = icon,
     });
+    return at > 0 ? asked : HeldCard{};
 }
 
 void Own218(OnSummonCall& c) {
@@ -412,11 +422,10 @@ void OwnRitualFromDeck(const std::function<bool(const CardRecord&)>& eligible) {
     if (!any) {
         Announce(0, "You have no legal cards left in your deck.", "Can't");
     } else {
-        const int at =
-            ChooseInPile(deck, fits, "Put this card into your hand?", platform::vbDefaultButton2);
-        if (at > 0) {
-            MoveCard(deck[at], {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
-        }
+        const HeldCard chosen =
+            ChooseInPile(kPlayer, PileKind::Deck, fits, "Put this card into your hand?",
+                         platform::vbDefaultButton2);
+        if (chosen.card > 0) MoveCard(chosen, {kPlayer, Landing::Hand});
     }
     ShuffleDeck(kPlayer);
 }
@@ -534,9 +543,10 @@ void Own392(OnSummonCall& c) {
     bool any = false;
     for (int i = 1; i <= hand.Count(); ++i) any = any || fits(hand[i]);
     if (!any || !AskMonsterEffect(c)) return;
-    const int at = ChooseInPile(hand, fits, "Special Summon this Monster?", 0, "confirmation");
-    if (at == 0) return;
-    SummonForPlayer(hand[at], {kPlayer, PileKind::Hand, at}, true);
+    const HeldCard chosen = ChooseInPile(kPlayer, PileKind::Hand, fits,
+                                         "Special Summon this Monster?", 0, "confirmation");
+    if (chosen.card == 0) return;
+    SummonForPlayer(chosen, true);
 }
 
 void Own403(OnSummonCall& c) {
@@ -734,9 +744,9 @@ void Own530(OnSummonCall& c) {
     }
     // A full field (the Sacrifices' zones filled again) takes no monster.
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
-    const int at = ChooseInPile(cemetery, fits, "Choose this card?");
-    if (at == 0) return;
-    SummonForPlayer(cemetery[at], {kPlayer, PileKind::Cemetery, at});
+    const HeldCard chosen = ChooseInPile(kPlayer, PileKind::Cemetery, fits, "Choose this card?");
+    if (chosen.card == 0) return;
+    SummonForPlayer(chosen);
 }
 
 void Arm534(OnSummonCall& c) {
@@ -753,18 +763,17 @@ void Own551(OnSummonCall& c) {
     bool any = false;
     for (int i = 1; i <= cemetery.Count(); ++i) any = any || fits(cemetery[i]);
     if (!any || !AskCardEffect(c.cardNo)) return;
-    const int at = ChooseInPile(cemetery, fits, "Choose this card?");
-    if (at == 0) return;
-    MoveCard(cemetery[at], {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::Hand});
+    const HeldCard chosen = ChooseInPile(kPlayer, PileKind::Cemetery, fits, "Choose this card?");
+    if (chosen.card == 0) return;
+    MoveCard(chosen, {kPlayer, Landing::Hand});
 }
 
 void Own554(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || CountMonsters(kPlayer) > 4) return;
     const int card = Rec(c).Param1;
-    if (LastExact(HandPile(kPlayer), card) == 0 ||
-        !AskYesNo(card, "Special Summon this card from your hand?"))
-        return;
-    SummonForPlayer(card, {kPlayer, PileKind::Hand, LastExact(HandPile(kPlayer), card)});
+    const HeldCard held = HoldCard({kPlayer, PileKind::Hand, LastExact(HandPile(kPlayer), card)});
+    if (held.card == 0 || !AskYesNo(card, "Special Summon this card from your hand?")) return;
+    SummonForPlayer(held);
 }
 
 void Own576(OnSummonCall& c) {
@@ -774,10 +783,10 @@ void Own576(OnSummonCall& c) {
     bool any = false;
     for (int i = 1; i <= cemetery.Count(); ++i) any = any || fits(cemetery[i]);
     if (!any || !AskCardEffect(New(c).CardNumber)) return;
-    const int at = ChooseInPile(cemetery, fits, "Choose this card?");
-    if (at == 0) return;
-    const int card = cemetery[at];
-    MoveCard(card, {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::Hand});
+    const HeldCard chosen = ChooseInPile(kPlayer, PileKind::Cemetery, fits, "Choose this card?");
+    if (chosen.card == 0) return;
+    const int card = chosen.card;
+    MoveCard(chosen, {kPlayer, Landing::Hand});
     // The card just taken is the last of the hand; a full hand kept it in the Cemetery. It
     // leaves the hand as a card played from it, also when the monster came by another road
     // (a trap's summon in the computer's turn).
@@ -867,18 +876,19 @@ void Own707(OnSummonCall& c) {
     n = std::min(n, r.Param1);
     // The passes go on while summons are left, a zone is free and a hand card still qualifies.
     while (n > 0 && FindFreeMonsterSlot(kPlayer) != 0) {
-        int chosen = 0;
+        HeldCard chosen;
         bool offered = false;
-        for (int i = 1; i <= hand.Count() && chosen == 0; ++i) {
+        for (int i = 1; i <= hand.Count() && chosen.card == 0; ++i) {
             if (!eligible(hand[i])) continue;
             offered = true;
+            const HeldCard asked = HoldCard({kPlayer, PileKind::Hand, i});
             const int answer = AskButtons(hand[i], "Choose this card?", platform::vbYesNoCancel);
-            if (answer == platform::vbYes) chosen = i;
+            if (answer == platform::vbYes) chosen = asked;
             if (answer == platform::vbCancel) n = 0;
         }
         if (!offered) break;
-        if (chosen == 0) continue;
-        SummonForPlayer(hand[chosen], {kPlayer, PileKind::Hand, chosen});
+        if (chosen.card == 0) continue;
+        SummonForPlayer(chosen);
         --n;
     }
 }

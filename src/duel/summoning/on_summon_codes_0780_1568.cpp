@@ -80,10 +80,10 @@ void Opp801(OnSummonCall& c) {
     if (c.summonKind != 6 || f.CardNo <= 0 || f.CardNo != r.Param1 || f.Owner != 0) return;
     Announce(c.cardNo, kMonsterActivated, "Effect Activation");
     for (int n = std::min(r.Param3, HandCount(kPlayer)); n > 0 && HandCount(kPlayer) > 0; --n) {
-        const int at = RandomPosition(HandCount(kPlayer));
-        const int card = Duel().PlayerHand[at];
-        Announce(card, "You discard this card.", "Effect");
-        MoveCard(card, {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
+        const HeldCard held =
+            HoldCard({kPlayer, PileKind::Hand, RandomPosition(HandCount(kPlayer))});
+        Announce(held.card, "You discard this card.", "Effect");
+        MoveCard(held, {kPlayer, Landing::Cemetery});
     }
 }
 
@@ -121,13 +121,14 @@ void Opp893(OnSummonCall& c) {
     if (c.summonKind != 7 || HandCount(kPlayer) < 1) return;
     Announce(c.cardNo, kCardActivated, "Effect");
     for (int n = std::min(r.Param1, HandCount(kPlayer)); n > 0 && HandCount(kPlayer) > 0; --n) {
-        const int at = RandomPosition(HandCount(kPlayer));
-        const int card = Duel().PlayerHand[at];
+        const HeldCard held =
+            HoldCard({kPlayer, PileKind::Hand, RandomPosition(HandCount(kPlayer))});
+        const int card = held.card;
         Announce(card, "You discard this card!", "Effect");
         const long long damage = Card(card).Class == kClassMonster
                                      ? static_cast<long long>(r.Param2) * Card(card).Level
                                      : 0;
-        DiscardCard(card, {kPlayer, PileKind::Hand, at}, kOpponent, Discarded::ByEffect);
+        DiscardCard(held, kOpponent, Discarded::ByEffect);
         if (damage > 0) {
             Announce(0, "You receive " + std::to_string(damage) + " damage.", "Damage");
             InflictDamage(kPlayer, static_cast<int>(std::min<long long>(damage, 1 << 30)),
@@ -168,11 +169,12 @@ void Opp925(OnSummonCall& c) {
 void Opp932(OnSummonCall& c) {
     if (c.summonKind < 1) return;
     const int card = Rec(c).Param1;
-    const int at = LastExact(DeckPile(kOpponent), card);
-    if (at == 0) return;
+    const HeldCard held =
+        HoldCard({kOpponent, PileKind::Deck, LastExact(DeckPile(kOpponent), card)});
+    if (held.card == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
     Announce(card, "This card is put into your opponent's hand.", "Effect");
-    MoveCard(card, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Hand});
+    MoveCard(held, {kOpponent, Landing::Hand});
     ShuffleDeck(kOpponent);
 }
 
@@ -233,11 +235,10 @@ void Opp960(OnSummonCall& c) {
     if (n <= 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
     for (; n > 0; --n) {
-        const int at = last();
-        if (at == 0) break;
-        const int card = cemetery[at];
-        Announce(card, "Your opponent chooses this card.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Hand});
+        const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, last()});
+        if (held.card == 0) break;
+        Announce(held.card, "Your opponent chooses this card.", "Effect");
+        MoveCard(held, {kOpponent, Landing::Hand});
     }
 }
 
@@ -296,10 +297,9 @@ void Opp1061(OnSummonCall& c) {
             ++i;
             continue;
         }
-        Announce(cemetery[i], "Your opponent removes this card from the game!", "Effect");
-        if (!MoveCard(cemetery[i], {kOpponent, PileKind::Cemetery, i},
-                      {kOpponent, Landing::Removed}))
-            break;
+        const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, i});
+        Announce(held.card, "Your opponent removes this card from the game!", "Effect");
+        if (!MoveCard(held, {kOpponent, Landing::Removed})) break;
         ++removed;
     }
     for (; removed > 0; --removed) {
@@ -460,10 +460,10 @@ void Opp1205(OnSummonCall& c) {
             ++i;
             continue;
         }
-        Announce(cemetery[i], "Your opponent removes this card in your Cemetery from the game!",
+        const HeldCard held = HoldCard({kPlayer, PileKind::Cemetery, i});
+        Announce(held.card, "Your opponent removes this card in your Cemetery from the game!",
                  "Effect");
-        if (!MoveCard(cemetery[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Removed}))
-            break;
+        if (!MoveCard(held, {kPlayer, Landing::Removed})) break;
         ++d.EffectAmount;
     }
     if (!Holds(c)) return;
@@ -695,10 +695,10 @@ void Own801(OnSummonCall& c) {
     if (c.summonKind != 6 || f.CardNo <= 0 || f.CardNo != r.Param1 || f.Owner != 1) return;
     Announce(c.cardNo, kOwnActivated, "Effect Activation");
     for (int n = std::min(r.Param3, HandCount(kOpponent)); n > 0 && HandCount(kOpponent) > 0; --n) {
-        const int at = RandomPosition(HandCount(kOpponent));
-        const int card = Duel().OppHand[at];
-        Announce(card, "Your opponent discards this card.", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
+        const HeldCard held =
+            HoldCard({kOpponent, PileKind::Hand, RandomPosition(HandCount(kOpponent))});
+        Announce(held.card, "Your opponent discards this card.", "Effect");
+        MoveCard(held, {kOpponent, Landing::Cemetery});
     }
 }
 
@@ -756,13 +756,14 @@ void Own893(OnSummonCall& c) {
     if (c.summonKind != 7 || HandCount(kOpponent) < 1) return;
     Announce(c.cardNo, "Your card's effect is activated!", "Effect");
     for (int n = std::min(r.Param1, HandCount(kOpponent)); n > 0 && HandCount(kOpponent) > 0; --n) {
-        const int at = RandomPosition(HandCount(kOpponent));
-        const int card = Duel().OppHand[at];
+        const HeldCard held =
+            HoldCard({kOpponent, PileKind::Hand, RandomPosition(HandCount(kOpponent))});
+        const int card = held.card;
         Announce(card, "Your opponent discards this card!", "Effect");
         const long long damage = Card(card).Class == kClassMonster
                                      ? static_cast<long long>(r.Param2) * Card(card).Level
                                      : 0;
-        DiscardCard(card, {kOpponent, PileKind::Hand, at}, kPlayer, Discarded::ByEffect);
+        DiscardCard(held, kPlayer, Discarded::ByEffect);
         if (damage > 0) {
             Announce(0, "Your opponent receives " + std::to_string(damage) + " damage.", "Damage");
             InflictDamage(kOpponent, static_cast<int>(std::min<long long>(damage, 1 << 30)),
@@ -776,12 +777,12 @@ void Own925(OnSummonCall& c) {
     Announce(c.cardNo, "Your card's effect is activated!", "Effect");
     const PileRef cemetery = CemeteryPile(kPlayer);
     for (int n = Rec(c).Param1; n > 0 && cemetery.Count() > 0; --n) {
-        const int at = RandomPosition(cemetery.Count());
-        const int card = cemetery[at];
-        Announce(card, "This card is put into your hand.", "Effect");
+        const HeldCard held =
+            HoldCard({kPlayer, PileKind::Cemetery, RandomPosition(cemetery.Count())});
+        Announce(held.card, "This card is put into your hand.", "Effect");
         // The card comes to the hand as any card does there (a Fusion monster goes back to its
         // Fusion Deck, a full hand keeps it in the Cemetery).
-        MoveCard(card, {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::Hand});
+        MoveCard(held, {kPlayer, Landing::Hand});
     }
 }
 
@@ -790,13 +791,13 @@ void Own932(OnSummonCall& c) {
         !AskYesNo(c.cardNo, "Would you like to activate your card's effect?", "Effect"))
         return;
     const int card = Rec(c).Param1;
-    const int at = LastExact(DeckPile(kPlayer), card);
-    if (at == 0) {
+    const HeldCard held = HoldCard({kPlayer, PileKind::Deck, LastExact(DeckPile(kPlayer), card)});
+    if (held.card == 0) {
         Announce(0, "You don't have any legal targets in your deck.", "Can't");
         return;
     }
     Announce(card, "This card is put into your hand.", "Effect");
-    MoveCard(card, {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
+    MoveCard(held, {kPlayer, Landing::Hand});
     ShuffleDeck(kPlayer);
 }
 
@@ -1058,18 +1059,18 @@ void Own1124(OnSummonCall& c) {
         // The card found (which may only count as the named one) is the one placed.
         const int h = FindInHand(kPlayer, named);
         if (h > 0) {
-            const int card = Duel().PlayerHand[h];
-            if (AskYesNo(card, "Special Summon this card from your hand?")) {
-                SummonForPlayer(card, {kPlayer, PileKind::Hand, h});
+            const HeldCard held = HoldCard({kPlayer, PileKind::Hand, h});
+            if (AskYesNo(held.card, "Special Summon this card from your hand?")) {
+                SummonForPlayer(held);
                 summoned = true;
                 --n;
             }
         }
         const int d = summoned ? 0 : FindInDeck(kPlayer, named);
         if (d > 0) {
-            const int card = Duel().PlayerDeck[d];
-            if (AskYesNo(card, "Special Summon this card from your deck?")) {
-                SummonForPlayer(card, {kPlayer, PileKind::Deck, d});
+            const HeldCard held = HoldCard({kPlayer, PileKind::Deck, d});
+            if (AskYesNo(held.card, "Special Summon this card from your deck?")) {
+                SummonForPlayer(held);
                 --n;
             } else {
                 n = 0;
@@ -1152,8 +1153,7 @@ void Own1222(OnSummonCall& c) {
     }
     while (at > 0) {
         // The card found (which may only count as this one) is the one placed.
-        const int card = Duel().PlayerDeck[at];
-        SummonForPlayer(card, {kPlayer, PileKind::Deck, at});
+        SummonForPlayer(HoldCard({kPlayer, PileKind::Deck, at}));
         if (CountMonsters(kPlayer) > 4) break;
         at = FindInDeck(kPlayer, named);
         if (at > 0 && !AskYesNo(0, "Would you like to Special Summon another Monster?")) break;
@@ -1178,14 +1178,19 @@ void Own1265(OnSummonCall& c) {
         Announce(0, "You have no legal cards in your hand.", "Can't");
         return;
     }
+    HeldCard asked;  // from its question on: an answer may move the hand meanwhile
     const int at = OfferUntilAccepted({
         .count = hand.Count(),
         .candidate = [&](int i) { return i <= hand.Count() && fits(hand[i]); },
-        .shown = [&](int i) { return hand[i]; },
+        .shown =
+            [&](int i) {
+                asked = HoldCard({kPlayer, PileKind::Hand, i});
+                return hand[i];
+            },
         .question = [](int) { return std::string("Special Summon this card?"); },
     });
     if (at == 0) return;
-    SummonForPlayer(hand[at], {kPlayer, PileKind::Hand, at});
+    SummonForPlayer(asked);
 }
 
 void Own1281(OnSummonCall& c) {

@@ -174,10 +174,11 @@ void Answer734(SummonPass& c) {
         if (IsEffectOnField(kPlayer, 769_fx, kZoneMonsters)) return;
         const CardRecord& r = Card(hand[h]);
         if (r.EffectCode != 734_fx || c.Monster().SubType != r.Param1) continue;
-        Announce(hand[h], "Your opponent activates this card!", "Card Activation");
+        const HeldCard held = HoldCard({kOpponent, PileKind::Hand, h});
+        Announce(held.card, "Your opponent activates this card!", "Card Activation");
         ShowCard(0);
         const int target = r.Param2;
-        MoveCard(hand[h], {kOpponent, PileKind::Hand, h}, {kOpponent, Landing::Cemetery});
+        if (!MoveCard(held, {kOpponent, Landing::Cemetery})) return;
         Duel().Summoning.SacrificeAtkSum = c.Monster().CurrentAttack;
         DestroyMonsterByEffect(kOpponent, c.slot, Cause::SacrificeSummon);
         // Every copy on the field or out of the game: nothing is summoned.

@@ -249,14 +249,14 @@ void Replace734(SummonPass& c, int target) {
             for (int i = 1; i <= pile.Count(); ++i) {
                 if (pile[i] != target) continue;
                 offered = true;
-                if (!AskYesNo(target, sources[s].question)) continue;
-                if (FindFreeMonsterSlot(kPlayer) == 0) return;
                 const summoning::Found found{s == 0   ? summoning::Pile::Hand
                                              : s == 1 ? summoning::Pile::Deck
                                                       : summoning::Pile::Cemetery,
                                              i};
-                PlaceFrom(kPlayer, target, summoning::Where(kPlayer, found),
-                          {.summonKind = kSummonOther});
+                const HeldCard asked = HoldCard(summoning::Where(kPlayer, found));
+                if (!AskYesNo(target, sources[s].question)) continue;
+                if (FindFreeMonsterSlot(kPlayer) == 0) return;
+                PlaceFrom(kPlayer, asked, {.summonKind = kSummonOther});
                 return;
             }
         }
@@ -276,9 +276,11 @@ void Answer734(SummonPass& c) {
     for (int h = 1; h <= hand.Count() && Duel().TurnSide == kPlayer; ++h) {
         if (IsEffectOnField(kOpponent, 769_fx, kZoneMonsters)) break;
         if (!Fits734(c, hand[h])) continue;
-        const int card = hand[h];
+        const HeldCard held = HoldCard({kPlayer, PileKind::Hand, h});
+        const int card = held.card;
         if (!AskYesNo(card, "Would you like to activate this card from your hand?")) break;
-        MoveCard(card, {kPlayer, PileKind::Hand, h}, {kPlayer, Landing::Cemetery});
+        // A copy taken from the hand while he was asked leaves nothing to send: no answer.
+        if (!MoveCard(held, {kPlayer, Landing::Cemetery})) return;
         Replace734(c, Card(card).Param2);
         return;
     }

@@ -99,10 +99,10 @@ InPile Where(int side, const Found& found) {
     return {side, kind, found.position};
 }
 
-void SummonForPlayer(int card, InPile from, bool usesNormalSummon) {
+void SummonForPlayer(const HeldCard& held, bool usesNormalSummon) {
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, card, from, {.position = position, .usesNormalSummon = usesNormalSummon});
+    PlaceFrom(kPlayer, held, {.position = position, .usesNormalSummon = usesNormalSummon});
 }
 
 void SummonTokenForPlayer(int token) {
@@ -132,9 +132,9 @@ void RemoveCopiesFrom(int side, bool hand, int card, const std::string& text) {
     for (; copies > 0; --copies) {
         const int at = hand ? FirstExactCopyInHand(side, card) : FirstExactCopyInDeck(side, card);
         if (at == 0) return;
+        const HeldCard held = HoldCard({side, hand ? PileKind::Hand : PileKind::Deck, at});
         Announce(card, text, "Effect");
-        MoveCard(card, {side, hand ? PileKind::Hand : PileKind::Deck, at},
-                 {side, Landing::Cemetery});
+        MoveCard(held, {side, Landing::Cemetery});
     }
 }
 

@@ -57,8 +57,9 @@ Found FindInHandDeckCemetery(int side, int card);
 InPile Where(int side, const Found& found);
 
 // The player Special Summons the card in the position he chooses. It leaves `from` only once a
-// free zone is sure, so that a full field cannot lose it; a card no longer there is not placed.
-void SummonForPlayer(int card, InPile from, bool usesNormalSummon = false);
+// free zone is sure, so that a full field cannot lose it; a held copy that left meanwhile (the
+// position question may be answered) is not replaced by another copy.
+void SummonForPlayer(const HeldCard& held, bool usesNormalSummon = false);
 // The same for a Token, which lies in no pile.
 void SummonTokenForPlayer(int token);
 // The player is asked whether the card's effect is activated, the card shown.

@@ -70,7 +70,9 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     if (cemeterySide != kPlayer && cemeterySide != kOpponent) return;
     const PileRef pile = CemeteryPile(cemeterySide);
     if (index < 1 || index > pile.Count()) return;
-    const int card = pile[index];
+    // The clicked card itself: the position question may be answered by a change of the pile.
+    const HeldCard chosen = HoldCard({cemeterySide, PileKind::Cemetery, index});
+    const int card = chosen.card;
     // Without a monster to raise or a zone to raise it to, nothing is summoned and nothing used.
     if (card <= 0 || Card(card).Class != kClassMonster || FindFreeMonsterSlot(kPlayer) == 0) return;
     const bool fromHand = d.PlaySource == 1;
@@ -79,7 +81,7 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     // The card leaves its Cemetery before its summon is answered: an answer that takes
     // Cemetery cards (925 puts some in the hand) must not take the card being raised as well.
     // A negated summon puts it back on top.
-    PlaceFrom(kPlayer, card, {cemeterySide, PileKind::Cemetery, index},
+    PlaceFrom(kPlayer, chosen,
               {.position = position,
                .owner = cemeterySide == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
 

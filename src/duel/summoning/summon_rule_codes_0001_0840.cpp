@@ -272,15 +272,19 @@ void DiscardCostSummon(SummonRuleCall& c) {
     const HeldCard self = d.Summoning.WaitingSummon;
     if (!AskUnshown("Would you like to Special Summon this card?")) return;
     c.done = true;
+    // The card asked about is held from its question: an answer may move the hand meanwhile.
+    HeldCard asked;
     const int position = OfferUntilAccepted({
         .count = d.PlayerHandCount,
         .candidate = [&](int i) { return i != WhereNow(self) && d.PlayerHand[i] > 0; },
-        .shown = [&](int i) { return d.PlayerHand[i]; },
+        .shown =
+            [&](int i) {
+                asked = HoldCard({kPlayer, PileKind::Hand, i});
+                return d.PlayerHand[i];
+            },
         .question = [](int) { return "Discard this card?"; },
     });
-    if (position == 0) return;
-    MoveCard(d.PlayerHand[position], {kPlayer, PileKind::Hand, position},
-             {kPlayer, Landing::Cemetery});
+    if (position == 0 || !MoveCard(asked, {kPlayer, Landing::Cemetery})) return;
     d.CurrentIndex = WhereNow(self);
     if (d.CurrentIndex == 0) return;
     PlaceAndLeaveHand(c, c.mode, kSummonByEffect, LeaveBy::TakeOut);

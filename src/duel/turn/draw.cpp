@@ -211,15 +211,16 @@ int OfferDeckSearches(int draws) {
             Announce(0, "You have no legal cards in your deck.", "Can't");
             continue;
         }
-        int chosen = 0;
-        while (chosen == 0) {
-            for (int i = 1; i <= d.PlayerDeckCount && chosen == 0; ++i) {
-                if (legal(d.PlayerDeck[i]) && AskYesNo(d.PlayerDeck[i], "Choose this card?"))
-                    chosen = i;
+        // The copy asked about is held from its question on: the pile may move meanwhile.
+        HeldCard chosen;
+        while (chosen.card == 0) {
+            for (int i = 1; i <= d.PlayerDeckCount && chosen.card == 0; ++i) {
+                if (!legal(d.PlayerDeck[i])) continue;
+                const HeldCard asked = HoldCard({kPlayer, PileKind::Deck, i});
+                if (AskYesNo(asked.card, "Choose this card?")) chosen = asked;
             }
         }
-        const int card = d.PlayerDeck[chosen];
-        MoveCard(card, {kPlayer, PileKind::Deck, chosen}, {kPlayer, Landing::HandQuietly});
+        MoveCard(chosen, {kPlayer, Landing::HandQuietly});
         ShuffleDeck(kPlayer);
     }
     return draws;

@@ -225,6 +225,7 @@ std::vector<OutsideCell> CellsOutsideDuelState() {
             {"ShowDiscardForm.CemeteryEffectActive", cemetery.CemeteryEffectActive, w},
             {"ShowDiscardForm.CemeteryEffectRemaining", cemetery.CemeteryEffectRemaining, w},
             {"ShowDiscardForm.CemeteryEffectCard", cemetery.CemeteryEffectCard, w},
+            {"ShowDiscardForm.CemeteryEffectCardId", cemetery.CemeteryEffectCardId, w},
             {"ShowDiscardForm.CemeteryEffectSubType", cemetery.CemeteryEffectSubType, w}});
     frmHand& hand = FormOf<frmHand>();
     window(hand, {{"frmHand.HandPosition", hand.HandPosition, w}});

@@ -205,11 +205,6 @@ inline int ShownMagicTrap(int side, int z) {
 }
 
 // --- Piles ---------------------------------------------------------------------------------
-// The side's monster summoned by an effect from its Cemetery position (or wherever it went).
-inline void SummonFromCemetery(int side, int at, int card, int position) {
-    PlaceFrom(side, card, {side, PileKind::Cemetery, at}, {.position = position});
-}
-
 // The positions 1..count of a pile whose card passes the test, in pile order.
 template <class Test>
 std::vector<int> PositionsIn(const PileRef& pile, Test test) {

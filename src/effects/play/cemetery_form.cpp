@@ -238,13 +238,11 @@ bool ShowDiscardForm::EffectCanComplete() const {
     if (CemeteryEffectActive == 0) return false;
     const PileRef pile = CemeteryPile(kPlayer);
     int legal = 0;
-    bool card = false;
     for (int i = 1; i <= pile.Count(); ++i) {
         const CardRecord& r = Card(pile[i]);
         if (r.Class == kClassMonster && r.SubType == CemeteryEffectSubType) ++legal;
-        if (pile[i] == CemeteryEffectCard) card = true;
     }
-    return card && legal >= CemeteryEffectRemaining;
+    return WhereNow(EffectCardHeld()) != 0 && legal >= CemeteryEffectRemaining;
 }
 
 void ShowDiscardForm::ShowCemeteryCard() {
@@ -428,6 +426,7 @@ void ShowDiscardForm::StartEffect1146() {
     CemeteryEffectRemaining = r.Param3;
     CemeteryEffectSubType = r.Param4;
     CemeteryEffectCard = card;
+    CemeteryEffectCardId = HoldCard({kPlayer, PileKind::Cemetery, Position}).id;
     Announce(0, "Choose the Monsters to remove.", "Choose");
     CloseButton.Caption = "Choose";
 }
@@ -460,12 +459,8 @@ void TakeCemeteryEffectCard(int card, int position) {
     form.FillCemeteryList();
     if (form.CemeteryEffectRemaining > 0) return;
     form.CemeteryEffectActive = 0;
-    const PileRef pile = CemeteryPile(kPlayer);
-    for (int i = 1; i <= pile.Count(); ++i) {
-        if (pile[i] != form.CemeteryEffectCard) continue;
-        MoveCard(pile[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
-        break;
-    }
+    // The copy that started the effect, not another of its number: gone, nothing comes back.
+    MoveCard(form.EffectCardHeld(), {kPlayer, Landing::Hand});
     ShowHandList();
     form.Unload();
 }

@@ -62,7 +62,11 @@ struct CemeteryEffect {
     int CemeteryEffectActive = 0;  // -1 while collecting
     int CemeteryEffectRemaining = 0;
     int CemeteryEffectCard = 0;
+    int CemeteryEffectCardId = 0;  // the copy on show when it started: another copy is not it
     int CemeteryEffectSubType = 0;
+    HeldCard EffectCardHeld() const {
+        return {kPlayer, PileKind::Cemetery, CemeteryEffectCard, 0, CemeteryEffectCardId};
+    }
 };
 
 // A Cemetery ("Your Cemetery" / "Your Opponent's Cemetery", by PickerSide): viewer, revive

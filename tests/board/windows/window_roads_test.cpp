@@ -127,6 +127,26 @@ TEST_F(WindowRoadsTest, TheCemeteryEffectCollectsAcrossEveryCommandAndAPickOverI
     }
 }
 
+// The card brought to the hand is the copy that started the effect: with it gone from the
+// Cemetery and another copy of its number there, the last removal brings neither.
+TEST_F(WindowRoadsTest, TheCemeteryEffectBringsOnlyTheCopyThatStartedIt) {
+    ShowDiscardForm& viewer = CollectOnce();
+    const std::size_t hand = HandPile(kPlayer).Count();
+    SetCemetery(kPlayer, {kSecond, kPlain, kRite});  // fresh copies: the Rite is another one
+    viewer.FillCemeteryList();
+    const auto& names = viewer.DiscardListBox.List;
+    const auto at = std::find(names.begin(), names.end(), "Second");
+    ASSERT_NE(at, names.end());
+    ui.ChooseItem(viewer.DiscardListBox, static_cast<int>(at - names.begin()));
+    ui.Click(viewer.CloseButton);
+    EXPECT_EQ(Cards(RemovedPile(kPlayer)).back(), kSecond);
+    EXPECT_EQ(static_cast<std::size_t>(HandPile(kPlayer).Count()), hand)
+        << "another copy of the card came to the hand";
+    EXPECT_NE(FindInCemetery(kPlayer, kRite), 0);
+    for (platform::Form* f : {static_cast<platform::Form*>(&FormOf<ShowDiscardForm>())})
+        if (f->Loaded()) f->Unload();
+}
+
 // With nothing left to remove (the monsters left the Cemetery another way) the window offers its
 // way out; the window never stands without one.
 TEST_F(WindowRoadsTest, ACemeteryEffectThatCannotCompleteCanBeLeft) {

@@ -389,7 +389,9 @@ void CemeteryCall(CardPlayCall&) {
         if (FindInDeck(kOpponent, Card(card).Param1) <= 0) continue;
         const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, c});
         Announce(card, "Your opponent activates this card's effect!", "Effect");
-        MoveCard(held, {kOpponent, Landing::Removed});
+        // Removing itself is the price: a card that left the Cemetery under the box calls
+        // nothing.
+        if (!MoveCard(held, {kOpponent, Landing::Removed})) continue;
         ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent});
     }
 }

@@ -60,11 +60,11 @@ void ReturnAndBuryOpponentCards(DiscardCall& c) {
         const PileRef hand = HandPile(kOpponent);
         if (hand.Count() <= 1) continue;
         const int position = game().rng.RandomInt(hand.Count());
+        // The card picked is the one that goes, wherever the box leaves it.
+        const HeldCard picked = HoldCard({kOpponent, PileKind::Hand, position});
         Announce(-1, "Your opponent puts a card at the bottom of his or her deck.)", "Effect");
-        const int card = hand[position];
-        const InPile from{kOpponent, PileKind::Hand, position};
-        if (!MoveCard(card, from, {kOpponent, Landing::DeckBottom}))
-            MoveCard(card, from, {kOpponent, Landing::Cemetery});
+        if (!MoveCard(picked, {kOpponent, Landing::DeckBottom}))
+            MoveCard(picked, {kOpponent, Landing::Cemetery});
     }
 }
 

@@ -86,10 +86,9 @@ void OpponentCard(int zone) {
             if (Legal(kOpponent, deck[p], keyword)) at = p;
         }
         if (at == 0) break;
-        const int monster = deck[at];
-        Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Deck, at},
-                  {.position = ChooseDefenseMode(kOpponent, monster)});
+        const HeldCard monster = HoldCard({kOpponent, PileKind::Deck, at});
+        Announce(monster.card, "Your opponent Special Summons this card!", "Special Summon");
+        PlaceFrom(kOpponent, monster, {.position = ChooseDefenseMode(kOpponent, monster.card)});
     }
     ShuffleDeck(kOpponent);
     DestroyHeldMagicTrap(trap);

@@ -129,17 +129,22 @@ void SummonFromHandOntoEmptyField(MagicTrapClickCall& c) {
         Announce(0, "You have a Monster on the Field.", "Can't");
         return;
     }
+    // The copy asked about is held as it is shown: a hand moved under the question does not
+    // change the card summoned.
+    HeldCard asked;
     const int chosen = OfferUntilAccepted(
         {.count = d.PlayerHandCount,
          .candidate =
              [subType](int i) { return FitsOncePerTurnSummon(Duel().PlayerHand[i], subType); },
-         .shown = [](int i) { return Duel().PlayerHand[i]; },
+         .shown =
+             [&asked](int i) {
+                 asked = HoldCard({kPlayer, PileKind::Hand, i});
+                 return asked.card;
+             },
          .question = [](int) { return std::string("Special Summon this card?"); }});
     if (chosen == 0) return;
-    const int card = d.PlayerHand[chosen];
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},
-              {.position = position, .summonKind = kSummonByEffect});
+    PlaceFrom(kPlayer, asked, {.position = position, .summonKind = kSummonByEffect});
     Zone(c).Param2 = 1;
 }
 

@@ -85,8 +85,11 @@ void RemoveCopiesFromDeck(int side, int card, int shown, const std::string& text
             ++i;
             continue;
         }
+        // The copy announced is the one removed; when it left under the box, the pass goes on
+        // with the copies still there.
+        const HeldCard held = HoldCard({side, PileKind::Deck, i});
         Announce(shown, text, "Effect");
-        if (!MoveCard(card, {side, PileKind::Deck, i}, {side, Landing::Removed})) break;
+        if (!MoveCard(held, {side, Landing::Removed}) && WhereNow(held) != 0) break;
     }
 }
 

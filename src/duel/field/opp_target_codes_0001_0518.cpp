@@ -405,10 +405,11 @@ void DefuseToMaterials(OppMonsterClickCall& c) {
         const int at = FindInCemetery(kPlayer, card);
         // With no free zone the material stays where it lies rather than vanish.
         if (at <= 0 || FindFreeMonsterSlot(kPlayer) == 0) continue;
+        // The copy shown is the one placed, held across the position's question.
+        const HeldCard material = HoldCard({kPlayer, PileKind::Cemetery, at});
         ShowCard(card);
         const int position = ChooseDefenseMode(kPlayer, card);
-        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
-                  {.position = position, .summonKind = kSummonByEffect});
+        PlaceFrom(kPlayer, material, {.position = position, .summonKind = kSummonByEffect});
     }
     ShowCard(0);
     CompletePendingEffect(false);

@@ -137,11 +137,12 @@ void PlaceByEffect(int card, int summonKind = kSummonByEffect) {
 }
 
 // The same for a card that lies in a pile: it leaves the pile as it lands. A card no longer
-// there is not asked about.
+// there is not asked about; the copy found is held across the question.
 void PlaceByEffectFrom(int card, InPile from, int summonKind = kSummonByEffect) {
-    if (WhereNow(from, card) == 0) return;
+    const HeldCard held = HoldCopy(card, from);
+    if (held.card == 0) return;
     const int position = ChooseDefenseMode(kPlayer, card);
-    PlaceFrom(kPlayer, card, from, {.position = position, .summonKind = summonKind});
+    PlaceFrom(kPlayer, held, {.position = position, .summonKind = summonKind});
 }
 
 // The accepted copy leaves its pile and is placed. It is found where it lies now (the played

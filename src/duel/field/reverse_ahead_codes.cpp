@@ -1,4 +1,5 @@
 // The Reverse effects that run even when a card stops Reverse effects.
+#include <optional>
 #include <string>
 
 #include "board/board_access.h"
@@ -12,6 +13,7 @@
 #include "duel/field/reverse_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_arms.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -31,14 +33,14 @@ void ReviveBySubType(ReverseCall& c) {
     if (!any || FindFreeMonsterSlot(kPlayer) == 0) return;
     if (!AskYesNo(c.card, "Would you like to activate this card's effect?", "Effect")) return;
     if (IsCemeteryRemovalBlocked(kPlayer, 400_fx)) return;
-    int chosen = 0;
-    while (chosen == 0) {
-        for (int i = 1; i <= cemetery.Count() && chosen == 0; ++i)
-            if (candidate(i) && AskYesNo(cemetery[i], "Special Summon this card?")) chosen = i;
-    }
-    const int card = cemetery[chosen];
+    // The copy answered Yes, held from its question: another copy is another card.
+    const HeldCard chosen = play_effects::PileWalk(
+        kPlayer, PileKind::Cemetery, [&](int i) -> std::optional<play_effects::WalkQuestion> {
+            if (!candidate(i)) return std::nullopt;
+            return play_effects::WalkQuestion{cemetery[i], "Special Summon this card?"};
+        });
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, chosen}, {.position = position});
+    PlaceFrom(kPlayer, chosen, {.position = position});
 }
 
 // Every other face-up monster on the field is destroyed; the Special Summons the destructions

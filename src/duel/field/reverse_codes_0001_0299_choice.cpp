@@ -2,6 +2,7 @@
 // the candidates, slot by slot, until the pick is made; the computer picks by a fixed rule. A
 // pass that finds no candidate at all ends the repetition instead of asking forever.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "board/board_access.h"
@@ -15,6 +16,7 @@
 #include "duel/field/reverse_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_arms.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -133,13 +135,6 @@ int CountOfClass(const PileRef& pile, int cardClass) {
     return n;
 }
 
-// The card leaves the Cemetery before it reaches the hand, so that nothing the hand sets off can
-// shift the Cemetery under the position.
-void CemeteryToHand(int side, int position) {
-    MoveCard(CemeteryPile(side)[position], {side, PileKind::Cemetery, position},
-             {side, Landing::Hand});
-}
-
 void ReturnFromCemetery(ReverseCall& c) {
     const PileRef cemetery = CemeteryPile(c.side);
     const int cardClass = c.param1;
@@ -148,15 +143,13 @@ void ReturnFromCemetery(ReverseCall& c) {
         if (!AskYesNo(c.card, "Would you like to return a card from your Cemetery to your hand?"))
             return;
         if (IsCemeteryRemovalBlocked(kPlayer, 210_fx)) return;
-        int chosen = 0;
-        while (chosen == 0) {
-            for (int i = 1; i <= cemetery.Count() && chosen == 0; ++i) {
-                if (Card(cemetery[i]).Class == cardClass &&
-                    AskYesNo(cemetery[i], "Choose this card?"))
-                    chosen = i;
-            }
-        }
-        CemeteryToHand(kPlayer, chosen);
+        // The copy answered Yes, held from its question: another copy is another card.
+        const HeldCard chosen = play_effects::PileWalk(
+            kPlayer, PileKind::Cemetery, [&](int i) -> std::optional<play_effects::WalkQuestion> {
+                if (Card(cemetery[i]).Class != cardClass) return std::nullopt;
+                return play_effects::WalkQuestion{cemetery[i]};
+            });
+        MoveCard(chosen, {kPlayer, Landing::Hand});
         return;
     }
     Announce(c.card, "Your opponent's Monster's effect is activated!", "Effect");
@@ -169,8 +162,9 @@ void ReturnFromCemetery(ReverseCall& c) {
         const int i = game().rng.RandomInt(cemetery.Count());
         if (Card(cemetery[i]).Class == cardClass) chosen = i;
     }
-    Announce(cemetery[chosen], "Your opponent chooses this card.", "Effect");
-    CemeteryToHand(kOpponent, chosen);
+    const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, chosen});
+    Announce(held.card, "Your opponent chooses this card.", "Effect");
+    MoveCard(held, {kOpponent, Landing::Hand});
 }
 
 // --- 251 and 252: destroy or return Param1 monsters of either side ---------------------------

@@ -115,14 +115,16 @@ void MillOtherDeck(ReverseCall& c) {
     const int other = OtherOf(c);
     AnnounceNamedReverse(c);
     for (int i = 1; i <= c.param1 && DeckCount(other) > 0; ++i) {
-        const int card = DeckPile(other)[1];
+        // The card shown is the one that goes, wherever the box leaves it.
+        const HeldCard top = HoldCard({other, PileKind::Deck, 1});
+        const int card = top.card;
         if (PlayersHalf(c)) {
             Announce(card, "A " + CardName(card) + " is discarded from your opponent's deck!",
                      "Discard");
         } else {
             Announce(card, "A " + CardName(card) + " is discarded from your deck!", "Effect");
         }
-        MoveCard(card, {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
+        MoveCard(top, {other, Landing::Cemetery});
     }
 }
 
@@ -144,7 +146,9 @@ void NewHands(ReverseCall& c) {
 // or its monster finds no free zone and stays on the deck).
 bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
     if (DeckCount(deckSide) < 1) return false;
-    const int card = DeckPile(deckSide)[1];
+    // The card revealed is the one that moves: held across its boxes.
+    const HeldCard top = HoldCard({deckSide, PileKind::Deck, 1});
+    const int card = top.card;
     const CardRecord& r = Card(card);
     std::string text = "A " + r.Name + " is revealed from your opponent's deck!";
     if (deckSide == kPlayer)
@@ -153,18 +157,17 @@ bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
     Announce(card, text, "Draw");
     if (r.Class == kClassMonster && r.Level <= c.param2) {
         if (FindFreeMonsterSlot(deckSide) == 0) return false;
-        const InPile top{deckSide, PileKind::Deck, 1};
         if (deckSide == kPlayer) {
             if (ChooseDefenseMode(kPlayer, 0) == 0) {
-                PlaceFrom(kPlayer, card, top);
+                PlaceFrom(kPlayer, top);
             } else {
-                PlaceFrom(kPlayer, card, top, {.position = kDefencePosition, .faceDown = true});
+                PlaceFrom(kPlayer, top, {.position = kDefencePosition, .faceDown = true});
             }
         } else {
             Announce(card, "It is put onto the Field.", "Effect");
             const bool attack = r.Attack > r.Defense && r.EffectCode == 0;
             PlaceFrom(
-                kOpponent, card, top,
+                kOpponent, top,
                 {.position = attack ? kAttackPosition : kDefencePosition, .faceDown = !attack});
         }
         return true;
@@ -173,7 +176,7 @@ bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
         card,
         SideText(deckSide, "It is put into your hand.", "It is put into your opponent's hand."),
         "Effect");
-    MoveCard(card, {deckSide, PileKind::Deck, 1}, {deckSide, Landing::Hand});
+    MoveCard(top, {deckSide, Landing::Hand});
     return true;
 }
 
@@ -208,7 +211,8 @@ void ReturnAndRedeal(ReverseCall& c) {
     ShuffleDeck(kBothSides);
     for (int side : {kPlayer, kOpponent}) {
         while (returned[side] > 0 && DeckCount(side) > 0) {
-            const int card = DeckPile(side)[1];
+            const HeldCard top = HoldCard({side, PileKind::Deck, 1});
+            const int card = top.card;
             const CardRecord& r = Card(card);
             Announce(card,
                      "A " + r.Name +
@@ -219,12 +223,11 @@ void ReturnAndRedeal(ReverseCall& c) {
                 // A full field takes no more: the monster stays on the deck.
                 if (FindFreeMonsterSlot(side) == 0) break;
                 if (side == kPlayer) Announce(card, "It is put onto the Field!", "Reaction");
-                PlaceFrom(side, card, {side, PileKind::Deck, 1},
-                          {.position = kDefencePosition, .faceDown = true});
+                PlaceFrom(side, top, {.position = kDefencePosition, .faceDown = true});
                 returned[side] -= 1;
             } else {
                 Announce(card, "It is discarded!", "Discard");
-                MoveCard(card, {side, PileKind::Deck, 1}, {side, Landing::Cemetery});
+                MoveCard(top, {side, Landing::Cemetery});
             }
         }
     }

@@ -1,5 +1,6 @@
 // The Reverse effects of codes 300 and above on Life Points, hands, decks and Cemeteries.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "board/board_access.h"
@@ -123,11 +124,10 @@ void CemeteryIntoDeck(ReverseCall& c) {
         return;
     }
     const int position = game().rng.RandomInt(CemeteryCount(kOpponent));
-    const int card = CemeteryPile(kOpponent)[position];
-    Announce(card, "Your opponent chooses this card.", "Effect");
-    const InPile from{kOpponent, PileKind::Cemetery, position};
-    if (!MoveCard(card, from, {kOpponent, Landing::DeckBottom}))
-        MoveCard(card, from, {kOpponent, Landing::Cemetery});
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, position});
+    Announce(chosen.card, "Your opponent chooses this card.", "Effect");
+    if (!MoveCard(chosen, {kOpponent, Landing::DeckBottom}))
+        MoveCard(chosen, {kOpponent, Landing::Cemetery});
     ShuffleDeck(kOpponent);
 }
 
@@ -151,19 +151,21 @@ void SummonNamedFromDeck(ReverseCall& c) {
         return;
     }
     if (FindFreeMonsterSlot(c.side) == 0) return;
-    int chosen = 0;
+    // The copy chosen, held from its question or its box: another copy is another card.
+    HeldCard chosen;
     int position = 0;
     if (PlayersHalf(c)) {
-        while (chosen == 0) {
-            for (int i = 1; i <= deck.Count() && chosen == 0; ++i)
-                if (candidate(i) && AskYesNo(deck[i], "Choose this card?")) chosen = i;
-        }
-        position = ChooseDefenseMode(kPlayer, deck[chosen]);
+        chosen = play_effects::PileWalk(kPlayer, PileKind::Deck,
+                                        [&](int i) -> std::optional<play_effects::WalkQuestion> {
+                                            if (!candidate(i)) return std::nullopt;
+                                            return play_effects::WalkQuestion{deck[i]};
+                                        });
+        position = ChooseDefenseMode(kPlayer, chosen.card);
     } else {
-        chosen = first;
-        Announce(deck[chosen], "Your opponent chooses this card.", "Effect");
+        chosen = HoldCard({c.side, PileKind::Deck, first});
+        Announce(chosen.card, "Your opponent chooses this card.", "Effect");
     }
-    PlaceFrom(c.side, deck[chosen], {c.side, PileKind::Deck, chosen}, {.position = position});
+    PlaceFrom(c.side, chosen, {.position = position});
 }
 
 // Everything on the field, in the hands and in the Cemeteries goes back into the decks; both
@@ -226,11 +228,10 @@ void ComputerSummons919(const ReverseCall& c) {
     for (int i = 1; i <= deck.Count() && entry == 0; ++i)
         if (SummonableFor919(c, kOpponent, deck[i])) entry = i;
     if (entry == 0) return;
-    const int card = deck[entry];
-    Announce(card, "Your opponent Normal Summons this card.", "Effect");
-    const int position = ChooseDefenseMode(kOpponent, card);
-    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Deck, entry},
-              {.position = position, .summonKind = kSummonNormal});
+    const HeldCard held = HoldCard({kOpponent, PileKind::Deck, entry});
+    Announce(held.card, "Your opponent Normal Summons this card.", "Effect");
+    const int position = ChooseDefenseMode(kOpponent, held.card);
+    PlaceFrom(kOpponent, held, {.position = position, .summonKind = kSummonNormal});
     Duel().OppNormalSummoned = 1;
 }
 

@@ -52,6 +52,8 @@ void SummonBySacrificeFromDeck(int side) {
         if (CountFaceUpMonstersBy(kPlayer, TypeField::MainType, r.Param2) < 2 ||
             !IsFaceUpOnField(kPlayer, r.Param1))
             continue;
+        // The copy asked about, held across the question and the Sacrifices.
+        const HeldCard held = HoldCard({kPlayer, PileKind::Deck, i});
         if (!AskYesNo(card, "Would you like to Special Summon this card?")) {
             Announce(0, "You don't have the required Monsters on the Field.", "Can't");
             return;
@@ -67,10 +69,10 @@ void SummonBySacrificeFromDeck(int side) {
         });
         if (second == 0) return;
         SendMonsterToCemetery(kPlayer, second);
-        // What the Sacrifices set off may have moved the deck: the card is found where it lies.
+        // What the Sacrifices set off may have moved the deck, or taken the card: then no other
+        // copy comes in its place.
         const int stance = ChooseDefenseMode(kPlayer, card);
-        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
-                  {.position = stance, .summonKind = kSummonOther});
+        PlaceFrom(kPlayer, held, {.position = stance, .summonKind = kSummonOther});
         ShuffleDeck(kPlayer);
     }
 }

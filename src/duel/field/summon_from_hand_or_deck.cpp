@@ -54,11 +54,11 @@ struct PairSummons {
         return true;
     }
 
-    void Summon(int card, bool fromHand, int position) {
-        PayLifeCost(side, Card(card).Param3);
-        const int stance = ChooseDefenseMode(side, card);
-        PlaceFrom(side, card, {side, fromHand ? PileKind::Hand : PileKind::Deck, position},
-                  {.position = stance});
+    // The copy accepted, held from its question: what the cost sets off may move the pile.
+    void Summon(const HeldCard& held) {
+        PayLifeCost(side, Card(held.card).Param3);
+        const int stance = ChooseDefenseMode(side, held.card);
+        PlaceFrom(side, held, {.position = stance});
         --remaining;
     }
 
@@ -69,8 +69,10 @@ struct PairSummons {
         const int count = pile.Count();
         for (int i = 1; i <= count && i <= pile.Count(); ++i) {
             const int card = pile[i];
-            if (!Qualifies(card) || !Accepts(card, fromHand)) continue;
-            Summon(card, fromHand, i);
+            if (!Qualifies(card)) continue;
+            const HeldCard held = HoldCard({side, fromHand ? PileKind::Hand : PileKind::Deck, i});
+            if (!Accepts(card, fromHand)) continue;
+            Summon(held);
             --i;
         }
     }

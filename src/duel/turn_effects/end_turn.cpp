@@ -420,12 +420,14 @@ void CemeterySummons(int side) {
                 rec(s, 1) = rec(s, 2) = 0;
                 break;
             }
+            // The copy found is the one summoned, held across its boxes.
+            const HeldCard held = HoldCard({side, PileKind::Cemetery, position});
             Announce(card,
                      SideText(side, "This Monster is Special Summoned to your Field.",
                               "This Monster is Special Summoned to your opponent's Field."),
                      "Special Summon");
             const int pos = ChooseDefenseMode(side, PlayersHalf(side) ? 0 : card);
-            PlaceFrom(side, card, {side, PileKind::Cemetery, position}, {.position = pos});
+            PlaceFrom(side, held, {.position = pos});
             if (--rec(s, 2) == 0) rec(s, 1) = 0;
         }
     }

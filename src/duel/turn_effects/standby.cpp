@@ -367,14 +367,15 @@ void Step31(StandbyCall& c) {
             const CardRecord& rec = Card(cem[r]);
             if (rec.Class == kClassMonster || rec.SubType == wantedSubType) break;
         }
-        const int card = cem[r];
-        const InPile from{c.side, PileKind::Cemetery, r};
+        // The card picked is the one summoned, held across its box.
+        const HeldCard picked = HoldCard({c.side, PileKind::Cemetery, r});
+        const int card = picked.card;
         if (c.player) {
             Announce(card, "This card is Special Summoned!");
-            PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(kPlayer, 0)});
+            PlaceFrom(kPlayer, picked, {.position = ChooseDefenseMode(kPlayer, 0)});
         } else {
             ShowCard(card);
-            PlaceFrom(kOpponent, card, from,
+            PlaceFrom(kOpponent, picked,
                       {.position = Card(card).Attack < Card(card).Defense ? 1 : 0});
             ShowCard(0);
         }

@@ -257,13 +257,13 @@ void Step29(StandbyCall& c) {
             const int card = r[2];
             const int pos = FindInCemetery(c.side, card);
             if (pos > 0 && CountMonsters(c.side) < 5) {
-                const int placed = CemeteryPile(c.side)[pos];
-                Announce(placed, Whose(c.side) + "Monster is Special Summoned to the Field!",
+                // The copy found is the one summoned, held across its boxes.
+                const HeldCard placed = HoldCard({c.side, PileKind::Cemetery, pos});
+                Announce(placed.card, Whose(c.side) + "Monster is Special Summoned to the Field!",
                          "Special Summon");
                 const int position =
                     rec.defence ? 1 : (c.player ? ChooseDefenseMode(kPlayer, 0) : 0);
-                PlaceFrom(c.side, placed, {c.side, PileKind::Cemetery, pos},
-                          {.position = position, .summonKind = rec.kind});
+                PlaceFrom(c.side, placed, {.position = position, .summonKind = rec.kind});
                 CemeteryLeaveTriggers(c.side, 215_fx);
             }
             --r[1];
@@ -279,16 +279,16 @@ void Step30(StandbyCall& c) {
         const int card = cem[i];
         if (Card(card).EffectCode != 1236_fx || IsFaceUpOnField(c.side, card)) continue;
         if (CountMonsters(c.side) >= 5) break;  // nowhere to put it
+        // The copy asked about is the one summoned, held across its box.
+        const HeldCard held = HoldCard({c.side, PileKind::Cemetery, i});
         if (c.player) {
             if (!AskYesNo(card, "Would you like to Special Summon this card from your Cemetery?"))
                 continue;
-            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, i},
-                      {.position = ChooseDefenseMode(kPlayer, 0)});
+            PlaceFrom(kPlayer, held, {.position = ChooseDefenseMode(kPlayer, 0)});
         } else {
             Announce(card, "Your opponent Special Summons this card from the Cemetery!",
                      "Special Summon");
-            PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, i},
-                      {.position = ChooseDefenseMode(kOpponent, card)});
+            PlaceFrom(kOpponent, held, {.position = ChooseDefenseMode(kOpponent, card)});
         }
     }
 }

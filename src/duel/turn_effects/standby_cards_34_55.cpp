@@ -28,6 +28,8 @@ void Step34(StandbyCall& c) {
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
         const int card = cem[i];
         if (Card(card).EffectCode != 68_fx) continue;
+        // The copy asked about is the one returned, held across its box.
+        const HeldCard held = HoldCard({c.side, PileKind::Cemetery, i});
         if (c.player) {
             if (!AskYesNo(0, "You have a " + CardName(card) + " in your " +
                                  "Cemetery.  Would you like to return it to your hand?"))
@@ -37,7 +39,7 @@ void Step34(StandbyCall& c) {
                      "Your opponents returns a " + CardName(card) + " from the Cemetery to hand!",
                      "Opponent's Standby Phase");
         }
-        MoveCard(card, {c.side, PileKind::Cemetery, i}, {c.side, Landing::Hand});
+        MoveCard(held, {c.side, Landing::Hand});
         RefreshBoard();
     }
 }
@@ -51,12 +53,14 @@ void Step35(StandbyCall& c) {
         if (r.EffectCode != 661_fx || HandCount(c.side) != r.Param1 ||
             LifePoints(c.side) < r.Param2)
             continue;
+        // Held across the cost and the box: what they set off may move the Cemetery.
+        const HeldCard held = HoldCard({c.side, PileKind::Cemetery, i});
         if (c.player) PayLifeCost(kPlayer, r.Param2);
         Announce(
             card,
             SideText(c.side, "This card is returned to your hand from your Cemetery.",
                      "Your opponents returns this card to his or her hand from the Cemetery."));
-        MoveCard(card, {c.side, PileKind::Cemetery, i}, {c.side, Landing::Hand});
+        MoveCard(held, {c.side, Landing::Hand});
         RefreshBoard();
     }
 }
@@ -110,12 +114,13 @@ void Step37(StandbyCall& c) {
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
         const int card = cem[i];
         if (Card(card).EffectCode != 914_fx || CountMonsters(c.side) >= 5) continue;
+        const HeldCard held = HoldCard({c.side, PileKind::Cemetery, i});
         if (c.player) {
             if (!AskYesNo(card, "Special Summon this card to the Field?")) continue;
         } else {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
-        PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, i});
+        PlaceFrom(c.side, held);
     }
 }
 
@@ -145,8 +150,9 @@ void Step41(StandbyCall& c) {
         const int card = d.SlotMarksC(n, 1);
         const int pos = FindInRemovedPile(kPlayer, card);
         if (pos == 0) continue;
+        const HeldCard held = HoldCard({kPlayer, PileKind::Removed, pos});
         Announce(card, "This card is put into your hand.");
-        MoveCard(card, {kPlayer, PileKind::Removed, pos}, {kPlayer, Landing::Hand});
+        MoveCard(held, {kPlayer, Landing::Hand});
         d.SlotMarksC(n, 1) = d.SlotMarksC(n, 2) = 0;
     }
 }

@@ -134,10 +134,12 @@ void SummonUnions() {
             const int card = OppHandCardAt(i);
             if (z.CardNumber != source || CountMonsters(kOpponent) >= 5 || z.Param2 != 0) break;
             if (card == 0 || !IsUnionCard(card) || Card(card).Level > z.Param1) continue;
+            // The copy announced is the one summoned, held across the boxes.
+            const HeldCard held = HoldCard({kOpponent, PileKind::Hand, i});
             Announce(source, "Your opponent activates this card!", "Effect");
             Announce(card, "This card is Special Summoned.", "Special Summon");
             // Out of the hand before it lands: an answer to the summon must not find it there.
-            PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, i},
+            PlaceFrom(kOpponent, held,
                       {.position = kDefencePosition, .summonKind = kSummonByEffect});
             MagicTrapSlot& after = MagicTrapAt(kOpponent, t);
             if (after.CardNumber == source) after.Param2 = 1;

@@ -214,8 +214,7 @@ void DiscardNamedThenDraw(CardPlayCall&) {
         Announce(named.card, "Your opponent discards this card.", "Effect");
         // Its own card made it discard: the discarded card's part for a discard the player
         // forced does not run.
-        DiscardCard(named.card, {kOpponent, PileKind::Hand, discard}, kOpponent,
-                    Discarded::ByEffect);
+        DiscardCard(named, kOpponent, Discarded::ByEffect);
         Draw(kOpponent, r.Param1);
         return true;
     });

@@ -53,9 +53,10 @@ void ResetPlayerHandView() {
 }
 
 void DiscardPlayerAt(int position, const std::string& text, const std::string& title) {
-    const int card = HandPile(kPlayer)[position];
-    Announce(card, text, title);
-    DiscardCard(card, {kPlayer, PileKind::Hand, position}, kOpponent, Discarded::ByEffect);
+    // The card named in the box is the one discarded, wherever the box leaves it.
+    const HeldCard card = HoldCard({kPlayer, PileKind::Hand, position});
+    Announce(card.card, text, title);
+    DiscardCard(card, kOpponent, Discarded::ByEffect);
 }
 
 void RandomPlayerDiscards(int rounds, const std::string& title) {

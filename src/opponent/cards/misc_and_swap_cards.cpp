@@ -367,10 +367,11 @@ void LevelFromDeck(CardPlayCall&) {
         PlayHandCard(i, Play("Card Activation"), [](const CardRecord& played) {
             const int at = HighestInDeck(played.Param1, played.Param2);
             if (at == 0) return;
-            const int monster = DeckPile(kOpponent)[at];
+            const HeldCard chosen = HoldCard({kOpponent, PileKind::Deck, at});
+            const int monster = chosen.card;
             Announce(monster, "Your opponent chooses this card.", "Effect");
-            TakeOutNow(HoldCopy(monster, {kOpponent, PileKind::Deck, at}));
-            SummonTaken(monster, kAttackPosition);
+            // A copy that left the deck under the box is not replaced by another.
+            if (TakeOutNow(chosen)) SummonTaken(monster, kAttackPosition);
             if (Duel().OppBattleSkips == 0) Duel().OppBattleSkips = 1;
         });
         return true;
@@ -386,8 +387,11 @@ void CemeteryCall(CardPlayCall&) {
         const int card = c <= pile.Count() ? pile[c] : 0;
         if (card <= 0 || Card(card).EffectCode != 1545_fx) continue;
         if (FindInDeck(kOpponent, Card(card).Param1) <= 0) continue;
+        const HeldCard held = HoldCard({kOpponent, PileKind::Cemetery, c});
         Announce(card, "Your opponent activates this card's effect!", "Effect");
-        MoveCard(card, {kOpponent, PileKind::Cemetery, c}, {kOpponent, Landing::Removed});
+        // Removing itself is the price: a card that left the Cemetery under the box calls
+        // nothing.
+        if (!MoveCard(held, {kOpponent, Landing::Removed})) continue;
         ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent});
     }
 }

@@ -79,8 +79,7 @@ void ReviveAndEquip(int position, int code, int card, int at, int monster) {
     d.PendingEffect.ArmedCode = code;
     oppPlaceMTCard(card, 0);
     // Out of the Cemetery before the placement: a negated summon sends it back there once.
-    PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Cemetery, now},
-              {.position = kAttackPosition});
+    PlaceFrom(kOpponent, chosen, {.position = kAttackPosition});
     // Done with the revival: a later placement this turn is bound to nothing, and the play
     // ends.
     NoteOppZoneCard(0);
@@ -95,8 +94,7 @@ void ReviveByKeyword(int position, int card, int at, int monster) {
     if (runs) {
         const int now = WhereNow(chosen);
         if (now != 0 && CountMonsters(kOpponent) < 5) {
-            PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Cemetery, now},
-                      {.position = ChooseDefenseMode(kOpponent, monster)});
+            PlaceFrom(kOpponent, chosen, {.position = ChooseDefenseMode(kOpponent, monster)});
         }
     }
     if (const int hand = WhereNow(played); hand > 0) HandExit(hand, card);

@@ -212,10 +212,10 @@ void HalfLifeBurn(CardPlayCall&) {
 int MillOwnTop() {
     const PileRef deck = DeckPile(kOpponent);
     if (deck.Count() < 1) return 0;
-    const int top = deck[1];
-    Announce(top, "This card is put into your opponent's Cemetery.", "Effect");
-    MoveCard(top, {kOpponent, PileKind::Deck, 1}, {kOpponent, Landing::Cemetery});
-    return top;
+    // The card shown is the one that goes; once it has left the deck, nothing goes.
+    const HeldCard top = HoldCard({kOpponent, PileKind::Deck, 1});
+    Announce(top.card, "This card is put into your opponent's Cemetery.", "Effect");
+    return MoveCard(top, {kOpponent, Landing::Cemetery}) ? top.card : 0;
 }
 
 void MillAndBurn(CardPlayCall&) {

@@ -291,14 +291,18 @@ void Offer1147() {
         const CardRecord& r = CardOrEmpty(card);
         if (card == 0 || r.Class != kClassMonster || r.EffectCode != 1147_fx ||
             d.OpponentTurn.BattleStartCount < r.Param1 || d.OpponentTurn.BattleAfterCount != 0 ||
-            CountMonsters(kPlayer) >= 5 ||
-            !AskYesNo(card, "Would you like to Special Summon this Monster?")) {
+            CountMonsters(kPlayer) >= 5) {
+            ++f;
+            continue;
+        }
+        // The copy asked about is the one summoned, held across the questions.
+        const HeldCard held = HoldCard({kPlayer, PileKind::Hand, f});
+        if (!AskYesNo(card, "Would you like to Special Summon this Monster?")) {
             ++f;
             continue;
         }
         const int position = ChooseDefenseMode(kPlayer, 0);
-        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, f},
-                  {.position = position, .summonKind = kSummonOther});
+        PlaceFrom(kPlayer, held, {.position = position, .summonKind = kSummonOther});
     }
 }
 

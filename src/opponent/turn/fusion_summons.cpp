@@ -298,8 +298,7 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
     const int at = WhereNow(held);
     if (FindFreeMonsterSlot(kOpponent) == 0 || at == 0) return;
     const int placing = ChooseDefenseMode(kOpponent, monster);
-    PlaceFrom(kOpponent, monster, {kOpponent, PileKind::FusionDeck, at},
-              {.position = placing, .summonKind = kSummonByEffect});
+    PlaceFrom(kOpponent, held, {.position = placing, .summonKind = kSummonByEffect});
     NoteFxReached(FxReach::kComputerSummon, Card(monster).EffectCode);
 }
 

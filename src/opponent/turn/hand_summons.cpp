@@ -165,16 +165,14 @@ std::vector<int> CemeteryPositions(const std::function<bool(const CardRecord&)>&
 }
 
 // Takes the Cemetery cards at the positions to the Removed pile in Cemetery order, each
-// announced; every removal moves the later cards down one place.
+// announced. All are held first: each removal, and what its box lets happen, moves the others.
 void RemoveFromCemeteryAt(std::vector<int> positions, const std::string& text) {
     std::sort(positions.begin(), positions.end());
-    int removed = 0;
-    for (int at : positions) {
-        const int now = at - removed;
-        const int card = CemeteryPile(kOpponent)[now];
-        Announce(card, text, "Effect");
-        MoveCard(card, {kOpponent, PileKind::Cemetery, now}, {kOpponent, Landing::Removed});
-        ++removed;
+    std::vector<HeldCard> cards;
+    for (int at : positions) cards.push_back(HoldCard({kOpponent, PileKind::Cemetery, at}));
+    for (const HeldCard& card : cards) {
+        Announce(card.card, text, "Effect");
+        MoveCard(card, {kOpponent, Landing::Removed});
     }
 }
 
@@ -221,12 +219,12 @@ void Block03LightAndDark() {
         const auto dark =
             CemeteryPositions([](const CardRecord& r) { return r.MainType == kDark; });
         if (light.empty() || dark.empty()) return false;
-        // The Dark card's position moves down once the Light card before it is gone.
-        const int darkAt = dark.front() > light.front() ? dark.front() - 1 : dark.front();
-        for (const int at : {light.front(), darkAt}) {
-            const int card = CemeteryPile(kOpponent)[at];
-            Announce(card, kRemovesFromCemetery, "Effect");
-            MoveCard(card, {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Removed});
+        // Both held first: the Light card's going, and what its box lets happen, moves the Dark.
+        const HeldCard both[] = {HoldCard({kOpponent, PileKind::Cemetery, light.front()}),
+                                 HoldCard({kOpponent, PileKind::Cemetery, dark.front()})};
+        for (const HeldCard& card : both) {
+            Announce(card.card, kRemovesFromCemetery, "Effect");
+            MoveCard(card, {kOpponent, Landing::Removed});
         }
         return Put(c, 0, 0, kSummonByEffect);
     });
@@ -414,9 +412,11 @@ void Block16DiscardPieces() {
         if (!MayPlace() || PositionNow(c) == 0 || !TakeOutNow(OppHandCopy(c.position, c.card)))
             return false;
         for (int piece : pieces) {
-            if (WhereNow({kOpponent, PileKind::Hand}, piece) == 0) continue;
+            // The copy announced is the one that goes.
+            const HeldCard held = HoldCopy(piece, {kOpponent, PileKind::Hand});
+            if (held.card == 0) continue;
             Announce(piece, "Your opponent discards this card!", "Discard");
-            MoveCard(piece, {kOpponent, PileKind::Hand}, {kOpponent, Landing::Cemetery});
+            MoveCard(held, {kOpponent, Landing::Cemetery});
         }
         AnnouncePlace(c.card, Cdm(c.card), kSummonByEffect);
         return true;
@@ -437,10 +437,10 @@ void Block17RemovePieces() {
             for (int i = cemetery.Count(); i >= 1 && at == 0; --i)
                 if (IsOmbrakPiece(cemetery[i])) at = i;
             if (at == 0) break;
-            const int card = cemetery[at];
-            Announce(card, "Your opponent removes this card in the Cemetery from the game!",
+            const HeldCard card = HoldCard({kOpponent, PileKind::Cemetery, at});
+            Announce(card.card, "Your opponent removes this card in the Cemetery from the game!",
                      "Effect");
-            MoveCard(card, {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Removed});
+            MoveCard(card, {kOpponent, Landing::Removed});
         }
         return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
     });

@@ -191,10 +191,11 @@ void Step30SummonThroughPermanentMagic() {
         if (mt.Param2 != 0 || CountMonsters(kOpponent) != 0) continue;
         const int h = HandMonsterOfSubType(mt.Param1);
         if (h == 0) continue;
-        const int monster = OppHandAt(h);
+        // The copy found is the one summoned, held across the boxes.
+        const HeldCard monster = HoldCard({kOpponent, PileKind::Hand, h});
         Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");
-        Announce(monster, "Your opponent Special Summons this card!", "Effect");
-        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Hand, h});
+        Announce(monster.card, "Your opponent Special Summons this card!", "Effect");
+        PlaceFrom(kOpponent, monster);
         mt.Param2 = 1;
     }
 }

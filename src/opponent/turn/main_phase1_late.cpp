@@ -125,11 +125,12 @@ void Step55RecycleEquipment() {
         if (!FaceUp(z) || z.EffectCode != 684_fx) continue;
         const int position = FirstEquipmentInCemetery();
         if (position == 0) continue;
+        // The card found is the one removed, held across the boxes.
+        const HeldCard equipment = HoldCard({kOpponent, PileKind::Cemetery, position});
         Announce(z.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        const int equipment = Duel().OppCemetery[position];
-        Announce(equipment, "Your opponent removes this card from his or her Cemetery.", "Effect");
-        MoveCard(equipment, {kOpponent, PileKind::Cemetery, position},
-                 {kOpponent, Landing::Removed});
+        Announce(equipment.card, "Your opponent removes this card from his or her Cemetery.",
+                 "Effect");
+        MoveCard(equipment, {kOpponent, Landing::Removed});
         const int holder = HolderTarget(z, kOpponent);
         if (holder >= 1 && holder <= 5 && Occupied(MonsterAt(kOpponent, holder)))
             HolderZone(z, kOpponent).TurnAttackBonus += z.Param1;

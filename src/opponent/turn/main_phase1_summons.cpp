@@ -193,17 +193,20 @@ int LastOwnZoneWith(int card) {
 void SummonNamedFromDeckOrHand(int named, int summonKind) {
     if (FindFreeMonsterSlot(kOpponent) == 0) return;
     if (const int k = FindInDeck(kOpponent, named); k > 0) {
-        const int monster = Duel().OppDeck[k];
+        // The copy found is the one summoned, held across the box.
+        const HeldCard held = HoldCard({kOpponent, PileKind::Deck, k});
+        const int monster = held.card;
         Announce(monster, "Your opponent Special Summons this card from his or her deck!",
                  "Special Summon");
-        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Deck, k},
+        PlaceFrom(kOpponent, held,
                   {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
         ShuffleDeck(kOpponent);
     } else if (const int h = FindInHand(kOpponent, named); h > 0) {
-        const int monster = Duel().OppHand[h];
+        const HeldCard held = HoldCard({kOpponent, PileKind::Hand, h});
+        const int monster = held.card;
         Announce(monster, "Your opponent Special Summons this card from his or her hand!",
                  "Special Summon");
-        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Hand, h},
+        PlaceFrom(kOpponent, held,
                   {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
     }
 }

@@ -96,8 +96,10 @@ void DiscardMonsterCards(int side) {
     for (int card : monsters) {
         const int at = FirstExactCopyInHand(side, card);
         if (at == 0) continue;
+        // The copy announced is the one that goes.
+        const HeldCard held = HoldCard({side, PileKind::Hand, at});
         if (side == kOpponent) Announce(card, "Your opponent discards this card.", "Effect");
-        MoveCard(card, {side, PileKind::Hand, at}, {side, Landing::Cemetery});
+        MoveCard(held, {side, Landing::Cemetery});
     }
 }
 

@@ -840,11 +840,11 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     });
     if (idleArm) SetFxMutedArm(e.side, e.code);
     // No card lands while a copy of it still lies elsewhere, on a board laid by hand as on a
-    // dealt one (the cards laid by hand mid-run are entered as called). Left off where a mover
-    // changes the board at a box or window: there the Token mover finds roads that land a card
-    // read before the box (the computer's 51/151 and 535, 970), which the moved-board lists
-    // hold by what they leave; those lists' mends turn it on there too.
-    CheckLandingCopies(mover == Mover::None);
+    // dealt one (the cards laid by hand mid-run are entered as called). On under the Token
+    // movers too: a card the arm read before the box and lands after it must be the one taken
+    // out. Left off under the other movers, whose newcomers are laid by hand.
+    CheckLandingCopies(mover == Mover::None || mover == Mover::Token ||
+                       mover == Mover::WindowToken);
     try {
         // A road that decides the duel ends there, as a person's command does.
         ui.RunCommand([&] { enterHook ? enterHook(e) : Enter(e); });

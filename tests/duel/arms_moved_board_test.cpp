@@ -166,6 +166,13 @@ public:
                                     if (i < ui.Boxes.size())
                                         std::cout << "      | " << ui.Boxes[i].Text << "\n";
                                 }
+                            // A plain run the product threw out of (a checked build's move,
+                            // landing or cell check) is a fault of the arm, on every board, the
+                            // acting boards' included: not an arm left unentered.
+                            if (plain.stopped.rfind("threw: ", 0) == 0)
+                                ADD_FAILURE() << RoadKey(road) << ": " << SideName(side) << " "
+                                              << code << " card " << e.card << ": the plain run "
+                                              << plain.stopped;
                             if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
                                 auto& note = firstBoxes[{side, code}];
                                 if (note.empty())

@@ -97,6 +97,7 @@ void TakeAndHold(ReverseCall& c) {
     if (self == nullptr) return;
     const int holder = self->CardNumber;
     const int holderOwner = OwnerOf(c.side, *self);
+    const HeldMonster source = HoldMonster(c.side, c.slot);
     Announce(holder, Whose(c) + "Monster's effect is activated!", "Reverse Effect");
     int zone = 0;
     if (PlayersHalf(c)) {
@@ -108,7 +109,9 @@ void TakeAndHold(ReverseCall& c) {
             Announce(MonsterAt(other, zone).CardNumber, "Your opponent chooses this card of yours.",
                      "Effect");
     }
-    if (zone == 0) return;
+    // The monster that becomes the holder left during the boxes: gone from the field, it is not
+    // taken out of its pile, and what came into its zone is not it.
+    if (zone == 0 || !source.Stands()) return;
     EmptyZone(c.side, c.slot);
     const int target = MoveAcross(c, zone, 970_fx);
     // A card that holds nothing, or finds no zone to lie in, goes to its owner's Cemetery rather

@@ -152,8 +152,15 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         if (zone == 0) return;
         const MonsterSlot& m = MonsterAt(kPlayer, zone);
         const int card = m.CardNumber;
+        const HeldMonster chosen = HoldMonster(kPlayer, zone);
         Announce(Shown(m), "Your " + CardName(card) + " is returned to its owner's hand!",
                  "Effect");
+        // Only the monster announced: one gone since is not taken out of its pile, and what
+        // came into its zone is not it. Its turn of the count is spent either way.
+        if (!chosen.Stands()) {
+            n -= 1;
+            continue;
+        }
         const int owner = OwnerOf(kPlayer, m);
         const int id = m.Id;
         // Out of its zone before it lands: what the hand sets off finds the zone free.

@@ -82,9 +82,14 @@ void Absorb(MonsterEffectCall& c) {
     if (t == 0) return;
     const int victim = MonsterAt(kPlayer, t).CardNumber;
     if (Card(victim).Attack + Card(victim).Defense == 0) return;
+    const HeldMonster held = HoldMonster(kPlayer, t);
+    const HeldMonster source = HoldMonster(kOpponent, c.slot);
     Announce(0, "Your opponent's " + CardName(c.card) + " absorbs your " + CardName(victim) + "!",
              "Ability");
-    const int id = MonsterAt(kPlayer, t).Id;
+    // Only the monster announced, by the monster that absorbs it: what came into either zone
+    // since is not them, and a monster gone from the field is not taken out of its pile.
+    if (!held.Stands() || !source.Stands() || CountMagicTraps(kOpponent) >= 5) return;
+    const int id = held.id;
     ReleaseZoneCard(MonsterAt(kPlayer, t));
     oppPlaceMTCard(victim, c.slot);
     ClearMonsterSlot(kPlayer, t);

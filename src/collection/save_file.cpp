@@ -286,6 +286,9 @@ bool LoadGame(int slot) {
     // The Side Battle the map offered belongs to the game left behind: the loaded game starts
     // without it, as a new game does, and earns its own offer by its wins.
     g.world.SideBattleArmed = 0;
+    // The load window's note of the window that opened it ends with it: left standing, it would
+    // reach the loaded game's first duel as a pick of an effect.
+    g.effects.PickResult2 = 0;
     FormOf<GameMapForm>().Show();
     return true;
 }

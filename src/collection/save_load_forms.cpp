@@ -1,5 +1,6 @@
 // The save and load windows: the same six slot buttons over the save-slot list.
 #include <string>
+#include <utility>
 
 #include "app/title_form.h"
 #include "board/screen/announce.h"
@@ -108,7 +109,8 @@ void LoadForm::LoadPanel_Click(int index) {
 
 void LoadForm::CancelButton_Click() {
     Unload();
-    if (game().effects.PickResult2 == 1)
+    // The note of the window that opened this one ends here; a duel never reads it.
+    if (std::exchange(game().effects.PickResult2, 0) == 1)
         FormOf<TitleForm>().Show();
     else
         FormOf<StatusForm>().Show();

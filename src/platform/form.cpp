@@ -157,6 +157,16 @@ void UnloadEveryWindow(const Form* keep) {
     UnloadWindowsUsedSince(0, keep);
 }
 
+std::vector<Form*> LoadedWindows() {
+    std::vector<std::pair<uint64_t, Form*>> used;
+    for (const auto& [form, use] : LastUses())
+        if (form->Loaded()) used.emplace_back(use, const_cast<Form*>(form));
+    std::sort(used.begin(), used.end());
+    std::vector<Form*> out;
+    for (const auto& [use, form] : used) out.push_back(form);
+    return out;
+}
+
 void Form::Register(Control* control) {
     controls_.push_back(control);
 }

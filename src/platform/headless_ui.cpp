@@ -19,6 +19,11 @@ void HeadlessUi::QueueMenuChoice(const std::string& itemName) {
     menuChoices_.push_back(itemName);
 }
 void HeadlessUi::OnModal(const std::string& formName, std::function<void(Form&)> handler) {
+    // No handler gives the form back to the modal policy.
+    if (!handler) {
+        modalHandlers_.erase(formName);
+        return;
+    }
     modalHandlers_[formName] = std::move(handler);
 }
 

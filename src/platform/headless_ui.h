@@ -33,7 +33,8 @@ public:
     // Items to pick in the next pop-up menus, by control name ("" dismisses the menu).
     void QueueMenuChoice(const std::string& itemName);
     // Called when the named form is shown modally; it must close the form before returning.
-    // A modal form that a person could not leave (HasWayOut) fails before the handler runs.
+    // A modal form that a person could not leave (HasWayOut) fails before the handler runs. A
+    // null handler hands the form back to the modal policy.
     void OnModal(const std::string& formName, std::function<void(Form&)> handler);
 
     // --- Policies: answers for whatever the script above does not name --------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The windows a road opened, found when it ends.
 #include <cstdint>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -15,5 +16,8 @@ void UnloadWindowsUsedSince(uint64_t since, const Form* keep);
 // behind (by a load, a new game, a quit to the title) takes all its windows with it, whatever
 // window it is, so that none acts on the game that follows. A window that refuses is hidden.
 void UnloadEveryWindow(const Form* keep);
+
+// Every window loaded now, the first used first (the checks that no window outlives its game).
+std::vector<Form*> LoadedWindows();
 
 }  // namespace vantor::platform

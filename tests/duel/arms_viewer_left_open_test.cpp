@@ -2,7 +2,8 @@
 // modeless, as a person leaves one open while going on with the board: a pile viewer (on either
 // side's pile, as the board's pictures open it) where the plain run picks in that window, and,
 // where the plain run met any modal window, the Cemetery viewer collecting for its own card's
-// effect, the card window opened by a right press, the duel statistics and the deck list. The
+// effect, the card window opened by a right press (on a monster, and on the Field card where the
+// road loads that window for itself), the duel statistics and the deck list. The
 // run ends as the plain run did: a pick loads its window afresh for itself, a window collecting
 // for its effect has it back still collecting, and a card window loaded for the road shows the
 // card that road asked for. Each test prints its counts and fails on every run that differs,
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -20,6 +22,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
+#include "cards/effect_codes.h"
 #include "duel/arms_check.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
@@ -35,6 +38,8 @@ struct ViewerOpening {
     void (*open)();
     // What the window must be once the run has ended, when the duel goes on; "" when it is.
     std::string (*after)() = nullptr;
+    // The window needs a Field card standing: both runs, the plain one too, begin with one.
+    bool laysFieldCard = false;
 };
 
 // The cells of an effect the Cemetery viewer collects for, as its button sets them when the
@@ -78,6 +83,26 @@ void OpenCardWindow() {
     ShowCard(d.PlayerHand[1]);
 }
 
+// The card window of the Field card, as a right press on its picture opens it: the press names
+// the Field card's slot, which the menu's commands read too.
+void OpenFieldCardWindow() {
+    FormOf<BattleForm>().FieldCardPic_MouseDown(platform::kRightButton);
+}
+
+// The player's Field card, the first of the card table's, laid before the road's first click.
+void LayFieldCard() {
+    static const int card = [] {
+        for (int c = 1; c <= kCardCount; ++c)
+            if (Card(c).Class == kClassMagic && Card(c).SubKind == kFieldMagic) return c;
+        return 0;
+    }();
+    FieldCardSlot& f = Duel().FieldCard;
+    f = FieldCardSlot{};
+    f.CardNo = card;
+    f.Owner = 1;
+    f.EffectCode = Card(card).EffectCode;
+}
+
 const ViewerOpening kViewers[] = {
     {"ShowDiscardForm", "the own Cemetery viewer", [] { ShowCemeteryViewer(kPlayer); }},
     {"ShowDiscardForm", "the opponent's Cemetery viewer", [] { ShowCemeteryViewer(kOpponent); }},
@@ -87,6 +112,8 @@ const ViewerOpening kViewers[] = {
     {"", "the Cemetery viewer collecting for its card's effect", &OpenCollectingViewer,
      &StillCollecting},
     {"", "the card window", &OpenCardWindow},
+    // Where the road loads the card window for itself.
+    {"DisplayForm", "the Field card's window", &OpenFieldCardWindow, nullptr, true},
     {"", "the duel statistics", [] { FormOf<DuelStatsForm>().Show(); }},
     {"", "the deck list", [] { FormOf<DeckListForm>().Show(); }},
 };
@@ -97,6 +124,9 @@ public:
     int runs = 0;
     std::map<std::string, int> runsOver;  // runs by the window left open
     int cardWindowLoads = 0;              // card windows loaded modally by a road, and read
+    std::function<void()> layFirst;       // what a run's board gets before the opening, if set
+    // The arms whose road loaded the card window for itself over one left open, by the opening.
+    std::map<std::string, std::set<std::string>> cardWindowArms;
 
     void SetUp() override {
         ArmsCheck::SetUp();
@@ -108,47 +138,65 @@ public:
         const int entered = ForEachEntered(roads, 0, [&](const Entry& e, const Outcome& plain) {
             std::set<std::string> picked;
             for (const AnswersMet::Window& w : met.windows) picked.insert(w.name);
-            for (const ViewerOpening& v : kViewers)
-                if (v.window[0] == 0 ? !picked.empty() : picked.count(v.window) > 0)
+            for (const ViewerOpening& v : kViewers) {
+                if (v.window[0] == 0 ? picked.empty() : picked.count(v.window) == 0) continue;
+                if (!v.laysFieldCard) {
                     Play(e, plain, v);
+                    continue;
+                }
+                Play(e, PlainWithFieldCard(e), v);
+            }
         });
         std::cout << entered << " arms entered, " << runs << " runs over a window left open, in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
                   << " s\n";
         for (const auto& [name, n] : runsOver) std::cout << "  " << n << " over " << name << "\n";
         std::cout << "  " << cardWindowLoads << " card windows loaded by a road over one open\n";
+        for (const auto& [name, arms] : cardWindowArms) {
+            std::cout << "    " << arms.size() << " arms loaded it over " << name << ":";
+            for (const std::string& arm : arms) std::cout << ' ' << arm;
+            std::cout << '\n';
+        }
         for (const auto& [key, why] : found) ADD_FAILURE() << key << ": " << why;
     }
 
-    void Play(const Entry& e, const Outcome& plain, const ViewerOpening& v) {
+    // The plain run on a board that has a Field card as well.
+    Outcome PlainWithFieldCard(const Entry& e) {
         enterHook = [&](const Entry& x) {
+            if (layFirst) layFirst();
+            LayFieldCard();
+            Enter(x);
+        };
+        const Outcome out = Run(e, Mover::None, 0, false);
+        enterHook = nullptr;
+        CloseWindows();
+        return out;
+    }
+
+    void Play(const Entry& e, const Outcome& plain, const ViewerOpening& v) {
+        bool cardWindowLeftOpen = false;
+        enterHook = [&](const Entry& x) {
+            if (layFirst) layFirst();
+            if (v.laysFieldCard) LayFieldCard();
             v.open();
+            cardWindowLeftOpen = FormOf<DisplayForm>().Loaded();
             Enter(x);
         };
         // A card window a road loads over the one left open shows its card as the card table
         // holds it (a road's zone view loads over none: the window left open is not redrawn).
+        // Read as it comes up: its OK clears the card it was asked for.
         std::string shownWrong;
-        ui.SetHideWatch([&](platform::Form& f) {
-            if (&f != &FormOf<DisplayForm>() || !f.IsModal()) return;
-            const DisplayForm& w = FormOf<DisplayForm>();
-            const int card = Duel().DisplayCard;
-            if (card < 1) return;
-            ++cardWindowLoads;
-            const CardRecord& r = Card(card);
-            std::string shown = w.DisplayCardTypePanel.Caption,
-                        asked = SubKindName(card, r.SubKind);
-            asked += " Card";
-            if (r.Class == kClassMonster && r.EffectCode != 60 && r.EffectCode != 596 &&
-                r.EffectCode != 1067) {
-                shown += ", " + w.DisplayLevelPanel.Caption + ", " + w.DisplayAttackPanel.Caption;
-                asked += ", Level:\r\n" + std::to_string(r.Level) + ", Attack:\r\n" +
-                         std::to_string(r.Attack);
+        ui.OnModal("DisplayForm", [&](platform::Form& f) {
+            if (cardWindowLeftOpen) ReadCardWindow(e, v, shownWrong);
+            try {
+                PlayWindow(f);
+            } catch (...) {
+                f.Hide();
+                throw;
             }
-            if (shown != asked)
-                shownWrong = "the card window showed " + r.Name + " as " + shown + ", not " + asked;
         });
         const Outcome out = Run(e, Mover::None, 0, false);
-        ui.SetHideWatch(nullptr);
+        ui.OnModal("DisplayForm", nullptr);
         enterHook = nullptr;
         ++runs;
         ++runsOver[v.name];
@@ -166,6 +214,28 @@ public:
                           why);
         CloseWindows();
     }
+
+    // The card window a road shows modally over the one left open, as it comes up: the card it
+    // was asked for, as the card table holds it.
+    void ReadCardWindow(const Entry& e, const ViewerOpening& v, std::string& shownWrong) {
+        const DisplayForm& w = FormOf<DisplayForm>();
+        const int card = Duel().DisplayCard;
+        if (card < 1) return;
+        ++cardWindowLoads;
+        cardWindowArms[v.name].insert(std::string(e.side == kPlayer ? "player " : "computer ") +
+                                      std::to_string(e.code));
+        const CardRecord& r = Card(card);
+        std::string shown = w.DisplayCardTypePanel.Caption, asked = SubKindName(card, r.SubKind);
+        asked += " Card";
+        if (r.Class == kClassMonster && r.EffectCode != 60 && r.EffectCode != 596 &&
+            r.EffectCode != 1067) {
+            shown += ", " + w.DisplayLevelPanel.Caption + ", " + w.DisplayAttackPanel.Caption;
+            asked += ", Level:\r\n" + std::to_string(r.Level) + ", Attack:\r\n" +
+                     std::to_string(r.Attack);
+        }
+        if (shown != asked)
+            shownWrong = "the card window showed " + r.Name + " as " + shown + ", not " + asked;
+    }
 };
 
 TEST_F(ArmsViewerLeftOpenTest, HandPlaysPickOverAViewerLeftOpen) {
@@ -180,6 +250,37 @@ TEST_F(ArmsViewerLeftOpenTest, BattlesAnswersAndTurnsPickOverAViewerLeftOpen) {
     roads.push_back(Road::SetCardEvents);
     roads.push_back(Road::TurnPhases);
     Check(roads);
+}
+
+// The road that loads the card window modally for itself, which no arm of the roads above
+// takes: 64's look at a card of the opponent's hand at the player's Standby, its card face up
+// in a Magic/Trap zone beside a plain monster. Each card window a right press leaves open is
+// under it once; the window loaded for the look shows the hand card as the card table holds it.
+TEST_F(ArmsViewerLeftOpenTest, TheStandbyLookLoadsTheCardWindowForItself) {
+    ASSERT_FALSE(cardsByCode[64_fx].empty());
+    const int eye = cardsByCode[64_fx].front();
+    const Entry e{kPlayer, 64_fx, TakeOrdinary(), Road::TurnPhases};
+    layFirst = [this, eye] { PutMagicTrap(kPlayer, 3, eye); };
+    enterHook = [&](const Entry& x) {
+        layFirst();
+        Enter(x);
+    };
+    const Outcome plain = Run(e, Mover::None, 0, false);
+    enterHook = nullptr;
+    CloseWindows();
+    ASSERT_EQ(met.windows.size(), 1u);
+    EXPECT_EQ(met.windows[0].name, "DisplayForm");
+    for (const ViewerOpening& v : kViewers) {
+        const std::string name = v.name;
+        if (name == "the card window") Play(e, plain, v);
+        if (name == "the Field card's window") Play(e, PlainWithFieldCard(e), v);
+    }
+    layFirst = nullptr;
+    for (const auto& [name, arms] : cardWindowArms)
+        std::cout << arms.size() << " arms loaded the card window over " << name << '\n';
+    EXPECT_EQ(cardWindowArms["the card window"].size(), 1u);
+    EXPECT_EQ(cardWindowArms["the Field card's window"].size(), 1u);
+    for (const auto& [key, why] : found) ADD_FAILURE() << key << ": " << why;
 }
 
 }  // namespace

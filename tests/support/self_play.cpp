@@ -26,7 +26,12 @@
 #include "cards/card_library.h"
 #include "cards/effect_codes.h"
 #include "cards/effect_reach.h"
+#include "app/setup_form.h"
+#include "app/title_form.h"
 #include "collection/credits_form.h"
+#include "collection/load_form.h"
+#include "collection/save_form.h"
+#include "collection/status_form.h"
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
@@ -35,6 +40,7 @@
 #include "opponent/turn/self_summons.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
+#include "platform/road_windows.h"
 #include "state/game.h"
 #include "support/arm_universe.h"
 #include "support/duel_invariants.h"
@@ -43,6 +49,7 @@
 #include "world/area_form.h"
 #include "world/content_checks.h"
 #include "world/game_map_form.h"
+#include "world/new_game_form.h"
 #include "world/story_form.h"
 
 namespace vantor::testing {
@@ -771,6 +778,10 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     }
     out << "\nendings:";
     for (const auto& [e, n] : endings) out << " " << e << " " << n << ";";
+    if (!gamesLeft.empty()) {
+        out << "\ngames left with windows open:";
+        for (const auto& [how, n] : gamesLeft) out << " " << how << " " << n << ";";
+    }
     out << "\nsummons by kind:";
     for (const auto& [k, n] : summonsByKind) out << " " << k << ":" << n;
     out << "\nsets " << sets << ", attacks " << attacks << " (the player's " << playerAttacks
@@ -963,6 +974,8 @@ struct SelfPlay::Impl {
     int rewardsTaken = 0;
     int rewardsTakenAfterDecided = 0;
     std::optional<bool> walkOnReward;
+    // While set, the text typed into every input box, every question answered Yes.
+    std::optional<std::string> typed;
 
     explicit Impl(SelfPlayOptions o, const std::string& programFolder)
         : opt(std::move(o)), ownFolder(programFolder.empty()) {
@@ -984,6 +997,7 @@ struct SelfPlay::Impl {
         g->profile.DuelistLevel = 1;
         ui.SetBoxPolicy([this](const platform::MessageBoxRecord& box) -> std::optional<int> {
             const bool yesNo = box.YesNo();
+            if (typed) return yesNo ? platform::vbYes : platform::vbOK;
             // The person who plays well mostly takes what a card offers, springs its Set cards
             // when asked, and places a monster in attack mode only when nothing on the other
             // side is stronger.
@@ -1009,6 +1023,7 @@ struct SelfPlay::Impl {
         ui.SetModalPolicy([this](Form& form) { PlayModal(form); });
         ui.SetMenuPolicy([this](platform::Menu& menu) { return ChooseMenuItem(menu); });
         ui.SetInputPolicy([this](const std::string&, const std::string&, const std::string&) {
+            if (typed) return *typed;
             line += " input";
             // Small numbers too, for the boxes that take only a few values (a die's faces).
             switch (dice.Below(4)) {
@@ -2176,6 +2191,106 @@ struct SelfPlay::Impl {
         return true;
     }
 
+    // --- Leaving the game with its windows open -------------------------------------------
+
+    // After a won duel the person walks on from with the reward window open: the game is left
+    // with it standing (and now and then the card window its picture opens) by a load of the
+    // game saved just before, a quit to the title, or a new game begun from the title. The game
+    // left takes every window with it and its offer reaches no other game; the saved game is then
+    // loaded to play on.
+    void LeaveGameWithWindowsOpen() {
+        WinCardForm& reward = FormOf<WinCardForm>();
+        if (opt.leaveGameShare <= 0 || result != 1 || endingWin || !reward.Visible() ||
+            !dice.Chance(opt.leaveGameShare))
+            return;
+        static const char* const kHow[] = {"a load from the status window", "a quit to the title",
+                                           "a new game from the title"};
+        const int how = dice.Below(3);
+        std::string left = kHow[how];
+        if (dice.Chance(0.5)) {
+            ui.Click(reward.PictureBox);
+            left += ", the card window open";
+        }
+        line = "leave the game: " + left;
+        ++summary.gamesLeft[left];
+        // The title's commands go on once its documents are read.
+        std::string read;
+        for (int i = 0; i < 3; ++i) platform::AppendInt32LE(read, kRevisionValue);
+        platform::WriteFileAtomic(platform::AppPath("\\readchek.dat"), read);
+        for (Form* f : {static_cast<Form*>(&FormOf<AreaForm>()),
+                        static_cast<Form*>(&FormOf<frmStory>())})
+            if (f->Visible()) f->Hide();
+        GameMapForm& map = FormOf<GameMapForm>();
+        ui.RunCommand([&] { map.Show(); });
+        // The program's first title asks for its picture files to be set up: done as a person
+        // does it once, without the dice, so that a game played afresh meets what the series met.
+        ui.OnModal("frmSetup", [this](Form& f) {
+            auto& setup = static_cast<frmSetup&>(f);
+            ui.Click(setup.cmdCardCheck);
+            ui.Click(setup.cmdCharCheck);
+            ui.Click(setup.cmdOK);
+        });
+        struct Unhandle {
+            platform::HeadlessUi& ui;
+            ~Unhandle() { ui.OnModal("frmSetup", nullptr); }
+        } unhandle{ui};
+        // The game saved in the first slot from the status window, every question answered Yes.
+        ui.Click(map.StatusButton);
+        StatusForm& status = FormOf<StatusForm>();
+        ui.Click(status.SaveButton);
+        typed = "Self-play";
+        ui.Click(FormOf<SaveForm>().SavePanel[0]);
+        typed.reset();
+        if (FormOf<SaveForm>().Loaded()) throw SelfPlayFault("the game could not be saved");
+        const PlayerProfile saved = g->profile;
+        std::set<std::string> ledTo;  // the window the transition leads to
+        if (how == 0) {
+            ui.Click(status.LoadButton);
+            ui.Click(FormOf<LoadForm>().LoadPanel[0]);
+            ledTo = {"GameMapForm"};
+        } else {
+            ui.Click(map.Command3D2);
+            ledTo = {"TitleForm"};
+            if (how == 2) {
+                ui.Click(FormOf<TitleForm>().NewGameButton);
+                ledTo = {"NewGameForm"};
+            }
+        }
+        if (checkTrace) checkTrace->push_back(line);
+        recent.push_back(line);
+        std::string stayed;
+        for (Form* f : platform::LoadedWindows())
+            if (!ledTo.count(f->Name())) stayed += " " + f->Name();
+        if (!stayed.empty())
+            throw SelfPlayFault(std::string("after ") + kHow[how] +
+                                " windows of the game left stay loaded:" + stayed);
+        if (reward.Loaded())
+            throw SelfPlayFault(std::string("after ") + kHow[how] +
+                                " the reward offer of the game left stands");
+        // Back to play: the saved game loaded from the title.
+        if (how == 2) {
+            FormOf<NewGameForm>().Unload();
+            ui.RunCommand([] { FormOf<TitleForm>().Show(); });
+        }
+        if (how != 0) {
+            ui.Click(FormOf<TitleForm>().ContinueButton);
+            ui.Click(FormOf<LoadForm>().LoadPanel[0]);
+        }
+        if (!map.Visible())
+            throw SelfPlayFault(std::string("after ") + kHow[how] +
+                                " the saved game did not load to the map");
+        for (int i = 1; i <= 5; ++i) {
+            const int card = g->world.RewardCards[i];
+            if (card >= 1 && card <= kCardCount &&
+                g->profile.OwnedCopies[card] != saved.OwnedCopies[card])
+                throw SelfPlayFault(std::string("after ") + kHow[how] + " the saved game holds " +
+                                    std::to_string(g->profile.OwnedCopies[card]) +
+                                    " copies of the offered card " + std::to_string(card) +
+                                    ", its save " + std::to_string(saved.OwnedCopies[card]));
+        }
+        CheckAlways();
+    }
+
     void CheckBounds(const Action& a, int phaseBefore, int keyBefore) {
         const DuelState& d = Duel();
         if (d.PlayerTurnCount + d.OppTurnCount > opt.maxTurns)
@@ -2332,6 +2447,7 @@ struct SelfPlay::Impl {
                 PlayStep();
                 if (decided && booked && AfterDuelDone()) break;
             }
+            LeaveGameWithWindowsOpen();
         } catch (const std::exception& e) {
             out.ok = false;
             out.failure = Report(e.what());
@@ -2415,6 +2531,7 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     for (const auto& [k, n] : from.windowsShown) into.windowsShown[k] += n;
     into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());
     for (const auto& [k, n] : from.endings) into.endings[k] += n;
+    for (const auto& [k, n] : from.gamesLeft) into.gamesLeft[k] += n;
     for (const auto& [k, n] : from.results) into.results[k] += n;
     for (const auto& [k, n] : from.skilledResults) into.skilledResults[k] += n;
     for (int s = 0; s < 2; ++s) {

@@ -52,6 +52,13 @@ struct SelfPlayOptions {
     // leaves open when walking on: it stays, modeless, over the next duel of a series until its
     // Choose is clicked.
     double leaveRewardShare = 0.3;
+    // Of the won duels the person walks on from with the reward window open, the share in which
+    // the person then leaves the game with it (and now and then the card window it opens)
+    // standing: a load of a saved game from the status window, a quit to the title, or a new
+    // game begun from the title. No window of the game left may stay loaded, nor its offer reach
+    // the game that follows; the person then loads the saved game to play on. Draws no dice with
+    // leaveRewardShare off.
+    double leaveGameShare = 0.25;
     // The computer plays the duelists' decks and the story decks in turn by seed instead of a
     // random deck; the summary then counts its Magic/Trap plays by code.
     bool opponentDecks = false;
@@ -88,12 +95,14 @@ struct SelfPlayOptions {
     // taken: a test leaks a cell there.
     std::function<void(int duel)> betweenDuels;
 
-    // No lean to open a pile viewer or to leave one or the reward window open: their dice are
+    // No lean to open a pile viewer or to leave one or the reward window open, nor to leave the
+    // game with windows open: their dice are
     // not drawn, so a seed plays the duel it played before those leans.
     void TurnWindowLeansOff() {
         viewerLean = 0;
         leaveViewerShare = 0;
         leaveRewardShare = 0;
+        leaveGameShare = 0;
     }
 };
 
@@ -134,6 +143,9 @@ struct SelfPlaySummary {
     std::map<std::string, int> windowsShown;  // form name -> steps in which it was up
     std::set<std::string> messageTexts;
     std::map<std::string, int> endings;
+    // The games the person left with windows open after a win (leaveGameShare), by how and by
+    // the windows left open.
+    std::map<std::string, int> gamesLeft;
     std::map<int, int> results;
     std::map<int, int> skilledResults;  // of them, the duels of the person who plays well
     // The effect-table arms that ran, by code, for the player [0] and the computer [1] (builds

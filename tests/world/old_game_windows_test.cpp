@@ -178,6 +178,26 @@ TEST_F(OldGameWindowsTest, TransitionsLeaveNoWindowOfTheOldGame) {
     }
 }
 
+// The load window's note of the window that opened it (the title) ends with the load window,
+// loaded or cancelled: the game that follows starts its first duel without it.
+TEST_F(OldGameWindowsTest, TheLoadRoadLeavesNoCellForTheNextDuel) {
+    const std::function<void(LoadForm&)> ends[] = {
+        [this](LoadForm& load) { ui.Click(load.LoadPanel[1]); },
+        [this](LoadForm& load) { ui.Click(load.CancelButton); },
+    };
+    for (const auto& end : ends) {
+        auto& title = FormOf<TitleForm>();
+        title.Show();
+        ui.Click(title.ContinueButton);
+        auto& load = FormOf<LoadForm>();
+        ASSERT_TRUE(load.Visible());
+        end(load);
+        EXPECT_FALSE(load.Loaded());
+        EXPECT_EQ(g.effects.PickResult2, 0);
+        CloseAll();
+    }
+}
+
 // The list above and the one of the windows no transition meets name every window the sources
 // define, so that a new window is opened too.
 TEST_F(OldGameWindowsTest, ListNamesEveryWindowTheGameDefines) {

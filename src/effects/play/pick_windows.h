@@ -253,6 +253,7 @@ public:
     bool Viewing = false;
     bool OpenToView = false;  // the next load is a viewer's
     int Side = kPlayer;       // the pile shown, fixed when the window loads
+    int Position = 1;         // the card on show, the window's own; PickerPosition as it picks
 
 private:
     void ShowRemovedCard();

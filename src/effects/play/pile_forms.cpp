@@ -197,7 +197,9 @@ void frmRemoved::Form_Load() {
     Viewing = OpenToView;
     OpenToView = false;
     Side = Duel().PickerSide == kOpponent ? kOpponent : kPlayer;
-    Duel().PickerPosition = 1;
+    // A viewer pages on its own; only a pick's load starts the shared position.
+    Position = 1;
+    if (!Viewing) Duel().PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     const PileRef pile = RemovedShown();
     lstRemoved.Clear();
@@ -209,7 +211,7 @@ void frmRemoved::Form_Load() {
 }
 
 void frmRemoved::cycleRemoved(int step) {
-    int& position = Duel().PickerPosition;
+    int& position = Position;
     const int count = RemovedShown().Count();
     position += step;
     if (position <= 0) position = count;
@@ -219,13 +221,13 @@ void frmRemoved::cycleRemoved(int step) {
 
 void frmRemoved::lstRemoved_Click() {
     if (lstRemoved.ListIndex < 0) return;
-    Duel().PickerPosition = lstRemoved.ListIndex + 1;
+    Position = lstRemoved.ListIndex + 1;
     ShowRemovedCard();
 }
 
 void frmRemoved::ShowRemovedCard() {
     const PileRef pile = RemovedShown();
-    const int card = play_effects::CardAtPosition(&pile[0], pile.Count(), Duel().PickerPosition);
+    const int card = play_effects::CardAtPosition(&pile[0], pile.Count(), Position);
     NamePanel.Caption = Card(card).Name;
     DiscardPicBox.Picture = CardPicFile(CardPictureFile(card));
 }
@@ -236,7 +238,8 @@ void frmRemoved::CloseButton_Click() {
         return;
     }
     const PileRef pile = RemovedPile(kPlayer);  // the picks take the player's own pile
-    const int position = Duel().PickerPosition;
+    // The card on show is the one the button acts on, whatever another window paged meanwhile.
+    const int position = Duel().PickerPosition = Position;
     PickCall call{Duel().PendingEffect.ArmedCode, 1, position,
                   play_effects::CardAtPosition(&pile[0], pile.Count(), position)};
     play_effects::RunPickArm(play_effects::RemovedPickTable(), call, [](PickCall& c) {

@@ -163,6 +163,40 @@ TEST_F(WindowRoadsTest, ACemeteryEffectThatCannotCompleteCanBeLeft) {
     EXPECT_FALSE(viewer.Loaded());
 }
 
+// The Removed viewer left open keeps its own page: a deck pick shown meanwhile pages its own
+// window and takes the card it shows, and the viewer pages on from where it stood.
+TEST_F(WindowRoadsTest, TheRemovedViewerAndAPickKeepTheirOwnPages) {
+    OpenBoard(kPlayer);
+    constexpr int kA = 491, kB = 492, kC = 493, kD = 494;
+    Define(kA, {.name = "A"});
+    Define(kB, {.name = "B"});
+    Define(kC, {.name = "C"});
+    Define(kD, {.name = "D"});
+    d.Phase = Phase::Main1;
+    SetRemoved(kPlayer, {kA, kB, kC, kD});
+    SetDeck(kPlayer, {kA, kB, kC, kD});
+    SetHand(kPlayer, {});
+    ui.MouseDown(B().picYourRemoved, kLeftButton);
+    frmRemoved& viewer = FormOf<frmRemoved>();
+    ASSERT_TRUE(viewer.Visible());
+    ui.Click(viewer.cmdRight);
+    EXPECT_EQ(viewer.NamePanel.Caption, "B");
+    ui.OnModal("ShowDeckForm", [&](platform::Form& f) {
+        auto& pick = static_cast<ShowDeckForm&>(f);
+        EXPECT_EQ(pick.NamePanel.Caption, "A") << "the pick opened on the viewer's page";
+        for (int i = 0; i < 3; ++i) ui.Click(pick.Command3D3);
+        ui.Click(pick.CloseButton);
+    });
+    ui.RunCommand([] { play_effects::ShowPicker<ShowDeckForm>(135_fx); });
+    ui.OnModal("ShowDeckForm", nullptr);
+    TakeBoxes();
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{kD})) << "the pick took the card it showed";
+    ASSERT_TRUE(viewer.Visible());
+    ui.Click(viewer.cmdRight);
+    EXPECT_EQ(viewer.NamePanel.Caption, "C") << "the viewer paged from the pick's page";
+    viewer.Unload();
+}
+
 // The card window loaded for a road shows the card that road asked for, from the record it
 // asked for, whatever a right press before it named.
 TEST_F(WindowRoadsTest, TheCardWindowShowsWhatItsRoadAsked) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -80,6 +81,27 @@ TEST(SelfPlay, WindowsLeftOpenKeepTheRunClean) {
     EXPECT_GT(summary.windowsShown["ShowDiscardForm"] + summary.windowsShown["frmRemoved"] +
                   summary.windowsShown["frmFusionDeck"],
               0);
+}
+
+// After wins whose reward window is left open, the person leaves the game with it (and the card
+// window its picture opens) standing: a load, a quit to the title, a new game. No window of the
+// game left stays loaded, its offer reaches no other game, and the saved game plays on alike.
+TEST(SelfPlay, LeavingTheGameWithWindowsOpenLeavesNothingOfIt) {
+    SelfPlayOptions o;
+    o.replayCommand = VANTOR_SELF_PLAY_EXE;
+    o.viewerLean = 0.1;
+    o.leaveRewardShare = 1;
+    o.leaveGameShare = 1;
+    o.lifePoints = 1000;  // short duels, most of them won by the person who plays well
+    o.skilledShare = 1;
+    o.seriesCheck = true;
+    SelfPlaySummary summary;
+    const auto outcomes = PlaySeries(3, 16, o, &summary);
+    for (const DuelOutcome& out : outcomes) EXPECT_TRUE(out.ok) << out.failure;
+    std::ostringstream left;
+    for (const auto& [how, n] : summary.gamesLeft) left << how << " " << n << "; ";
+    std::cout << "games left: " << left.str() << "\n";
+    EXPECT_GE(summary.gamesLeft.size(), 2u) << left.str();
 }
 
 TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {

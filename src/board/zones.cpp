@@ -46,7 +46,7 @@ void EmptyMonsterZone(MonsterSlot& m) {
     m.LockedById = 0;
     m.EndTurnFate = m.SendAtEndTurn = m.MagicCounters = m.MagicCounterCapacity = 0;
     m.Counters = m.SummonKind = m.CannotAttack = m.Piercing = m.LinkedSlot = m.PartnerId = 0;
-    m.LinkedId = m.EffectArmed = m.ACounters = m.MarkedId = 0;
+    m.LinkedId = m.EffectArmed = m.ACounters = m.MarkedId = m.SacrificeId = 0;
     m.TextParam1.clear();
     m.TextParam2.clear();
     m.AttackName.clear();

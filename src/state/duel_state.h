@@ -93,6 +93,9 @@ struct MonsterSlot {
     // 33, 378, 552: the identity of the other side's monster its mark names (MarkOther); the zone
     // cell beside it (Param3, Param2, Param1) is only where that monster stood when marked.
     int MarkedId = 0;
+    // 581: the identity its Sacrifice (Param2) landed with, the one copy it brings back
+    // (0: any copy of the number, for a monster placed before identities were known).
+    int SacrificeId = 0;
     int EffectArmed = 0;
     int ACounters = 0;
     int Id = 0;  // the card copy's identity (board/card_ids.h); 0 in an empty zone
@@ -328,6 +331,11 @@ struct DuelCells {
     SlotTable PlayerSlotMarks{}, OppSlotMarks{}, SlotMarksC{};
     SlotTable PlayerSlotCards{}, OppSlotCards{};
     Array1<int, 5> PlayerSlotFlags{}, OppSlotFlags{};
+    // The copy each row of the slot marks (1278, in the Removed pile) and of the slot flags
+    // (1279, in the Cemetery) names: the identity it landed with there. Only that copy comes
+    // back, while it still lies there; 0 lets any copy of the row's number come.
+    Array1<int, 5> PlayerSlotMarkIds{}, OppSlotMarkIds{};
+    Array1<int, 5> PlayerSlotFlagIds{}, OppSlotFlagIds{};
     int PlayerStandbyCard = 0;
     int OppStandbyCard = 0;
     Pair PlayerReviveAtStandby{}, OppReviveAtStandby{};

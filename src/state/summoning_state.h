@@ -19,6 +19,7 @@ struct SummoningState {
     int SacrificeAtkSum = 0;             // printed ATK of the Sacrifices or materials
     int SacrificeDefSum = 0;             // printed DEF of the Sacrifices or materials
     int LastSacrificedCard = 0;
+    int LastSacrificedId = 0;  // that Sacrifice's identity where it landed (LandedAs)
     int SummonPosition = 0;  // 0 attack, 1 defence, for a summon that waits
     int AltSummonFlag = 0;   // -1 while an optional rule changed the Sacrifices
     int SummonScratch = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -53,9 +54,11 @@ bool RerollReady(int side, int zone) {
 
 // The card is spent whether or not the other side negates it; true when it stands.
 bool SpendReroll(int side, int zone) {
+    // The re-roll card itself: the answers may take it and bring another card into its zone.
+    const HeldMagicTrap reroll = HoldMagicTrap(side, zone);
     CheckTrapResponse(OtherSide(side), kClassTrap, 0);
     const bool stands = Duel().EffectNegated == 0;
-    DestroyMagicTrap(side, zone);
+    DestroyHeldMagicTrap(reroll);
     return stands;
 }
 

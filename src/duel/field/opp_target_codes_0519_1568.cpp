@@ -200,7 +200,10 @@ void RemoveForAWhile(OppMonsterClickCall& c) {
     // the monster brought into its zone is not marked used.
     d.PlayerSlotMarks(row, 1) = Target(c).CardNumber;
     d.PlayerSlotMarks(row, 2) = PendingKnown().param1;
+    const int id = Target(c).Id;
     RemoveMonsterFromGame(kOpponent, c.slot);
+    // The copy removed, as it lies in the Removed pile: only it comes back.
+    d.PlayerSlotMarkIds[row] = id != 0 ? LandedAs(id) : 0;
     if (d.PlayerBattleSkips < 1) d.PlayerBattleSkips = 1;
     MarkSource({.used = true});
 }

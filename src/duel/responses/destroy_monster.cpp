@@ -82,12 +82,18 @@ void SacrificeReturn(int side, const MonsterSlot& m) {
     const int sacrifice = m.Param2;
     if (Card(m.CardNumber).EffectCode != 581_fx || sacrifice <= 0 || CountMonsters(side) >= 5)
         return;
-    PileRef cemetery = CemeteryPile(side);
+    // The Sacrifice's own copy, while it lies in the Cemetery: another copy of its number sent
+    // there since, or lying there once it has left, was never its Sacrifice.
     int at = 0;
-    for (int i = cemetery.Count(); i >= 1 && at == 0; --i) {
-        if (cemetery[i] == sacrifice) at = i;
+    if (m.SacrificeId != 0) {
+        at = WhereNow(HeldCard{side, PileKind::Cemetery, sacrifice, 0, m.SacrificeId});
+    } else {
+        const PileRef cemetery = CemeteryPile(side);
+        for (int i = cemetery.Count(); i >= 1 && at == 0; --i)
+            if (cemetery[i] == sacrifice) at = i;
     }
     if (at == 0) return;
+    const HeldCard back = HoldCard({side, PileKind::Cemetery, at});
     int position = 0;
     if (side == kPlayer) {
         Announce(m.CardNumber, "Your Monster's effect is activated!", "Effect Activation");
@@ -102,7 +108,7 @@ void SacrificeReturn(int side, const MonsterSlot& m) {
     }
     // Out of the Cemetery before it lands, so that what its placement sets off never finds it
     // there too.
-    PlaceFrom(side, sacrifice, {side, PileKind::Cemetery, at}, {.position = position});
+    PlaceFrom(side, back, {.position = position});
     ShowCard(0);
 }
 
@@ -178,6 +184,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     gone.faceDown = before.FaceDown == 1;
     gone.level = Card(gone.card).Level;
     gone.byBattle = byBattle;
+    gone.id = before.Id;
     SacrificeReturn(side, before);
 
     const bool stays = Card(gone.card).EffectCode == 677_fx;

@@ -42,9 +42,12 @@ void Reactions1279(int side, const DestroyedMonster& gone) {
             continue;
         }
         auto& flags = OfSide(side, Duel().PlayerSlotFlags, Duel().OppSlotFlags);
+        auto& ids = OfSide(side, Duel().PlayerSlotFlagIds, Duel().OppSlotFlagIds);
         for (int i = 1; i <= 5; ++i) {
             if (flags[i] == 0) {
+                // The copy that was destroyed, as it lies in the Cemetery now.
                 flags[i] = gone.card;
+                ids[i] = gone.id != 0 ? LandedAs(gone.id) : 0;
                 break;
             }
         }

@@ -83,10 +83,17 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
             bool back = false;
             if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
                 const OwnCodeArmed armed(426_fx);
-                Duel().CurrentMTSlot = z;
+                // The bonus is the held trap's (Bonus426): a card the answers brought into its
+                // zone gives none. A play the battle interrupted gets its cells back.
+                DuelState& d = Duel();
+                const int slotBefore = d.CurrentMTSlot;
+                const HeldMagicTrap cardBefore = d.PlayedZoneCard;
+                d.CurrentMTSlot = z;
+                d.PlayedZoneCard = trap;
                 back = BringBack(kPlayer, gone.card, ChooseDefenseMode(kPlayer, 0),
                                  Back::AsNormalSummon);
-                Duel().CurrentMTSlot = 0;
+                d.CurrentMTSlot = slotBefore;
+                d.PlayedZoneCard = cardBefore;
             }
             DestroyHeldMagicTrap(trap);
             if (back) return;
@@ -160,7 +167,11 @@ void OppReturnTraps(const DestroyedMonster& gone) {
             DiscardHand(kOpponent, kOpponent);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
-                NoteOppZoneCard(z);
+                // The Trap held before the window gives the bonus (Bonus426), not a card the
+                // answers brought into its zone.
+                DuelState& d = Duel();
+                d.CurrentMTSlot = z;
+                d.OppZoneCard = trap;
                 const OwnCodeArmed armed(426_fx);
                 back = BringBack(kOpponent, gone.card, 0, Back::AsNormalSummon);
                 NoteOppZoneCard(0);

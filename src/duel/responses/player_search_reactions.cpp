@@ -1,6 +1,8 @@
 // The player's cards that answer a destroyed monster by fetching or calling another card: the
 // 498 cards from the hand or a Magic/Trap zone, the 736 traps and the 611 field card.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
@@ -42,22 +44,30 @@ int CallNamedCopy(int wanted) {
 }
 
 // The 498 hand cards: sent to the Cemetery to call their named monster; a negated one lets the
-// next hand card be examined.
+// next hand card be examined. Each copy is examined once, by its identity: the answers and the
+// call move the hand, and a position read before them names another card after them.
 void HandCallers() {
     if (Duel().TurnSide != 1) return;
     const PileRef hand = HandPile(kPlayer);
-    for (int i = 1; i <= hand.Count(); ++i) {
+    std::vector<int> examined;
+    const auto nextCaller = [&hand, &examined] {
+        for (int i = 1; i <= hand.Count(); ++i) {
+            const int card = hand[i];
+            if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
+                continue;
+            const HeldCard held = HoldCard({kPlayer, PileKind::Hand, i});
+            if (std::find(examined.begin(), examined.end(), held.id) == examined.end()) return held;
+        }
+        return HeldCard{};
+    };
+    for (HeldCard caller = nextCaller(); caller.card > 0; caller = nextCaller()) {
         if (CallersStopped() || CountMonsters(kPlayer) > 4) return;
-        const int card = hand[i];
-        if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
+        examined.push_back(caller.id);
+        if (!AskYesNo(caller.card, "Would you like to activate this card from your hand?"))
             continue;
-        if (!AskYesNo(card, "Would you like to activate this card from your hand?")) continue;
-        MoveCard(card, {kPlayer, PileKind::Hand, i}, {kPlayer, Landing::Cemetery});
+        MoveCard(caller, {kPlayer, Landing::Cemetery});
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
-        const int taken = Negated() ? 0 : CallNamedCopy(Card(card).Param2);
-        // The next card slid into this position, and one more back when the called copy lay
-        // before it.
-        i -= (taken > 0 && taken < i) ? 2 : 1;
+        if (!Negated()) CallNamedCopy(Card(caller.card).Param2);
     }
 }
 

@@ -95,6 +95,7 @@ struct DestroyedMonster {
     bool faceDown = false;
     int level = 0;
     int byBattle = 0;
+    int id = 0;  // the identity it stood with on the field
 };
 void LeaveFieldEffects(int side, const DestroyedMonster& gone);
 // The side's Magic/Trap cards, hand cards and the field card that answer the destruction.

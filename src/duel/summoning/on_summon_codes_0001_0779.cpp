@@ -268,7 +268,10 @@ void Opp576(OnSummonCall& c) {
 }
 
 void Arm581(OnSummonCall& c) {
-    if (KindIn(c, {0, 1}) && Holds(c)) New(c).Param2 = Duel().Summoning.LastSacrificedCard;
+    if (!KindIn(c, {0, 1}) || !Holds(c)) return;
+    const SummoningState& s = Duel().Summoning;
+    New(c).Param2 = s.LastSacrificedCard;
+    New(c).SacrificeId = s.LastSacrificedId;
 }
 
 void Opp664(OnSummonCall& c) {

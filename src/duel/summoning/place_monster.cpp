@@ -46,15 +46,17 @@ int OppZoneCardNow() {
     return InZoneRange(d.CurrentMTSlot) ? d.CurrentMTSlot : 0;
 }
 
-// 426 adds its Param1 to the monster it brings back; the computer's Trap, gone in the answers,
-// gives it as it last stood.
+// 426 adds its Param1 to the monster it brings back; the Trap, gone in the answers, gives it as
+// it last stood, and a card brought into its zone since gives nothing of its own.
 int Bonus426(int side) {
     const DuelState& d = Duel();
     if (side == kOpponent) {
         if (const int zone = OppZoneCardNow(); zone > 0) return MagicTrapAt(side, zone).Param1;
         return d.OppZoneCard.id != 0 ? Card(d.OppZoneCard.card).Param1 : 0;
     }
-    return InZoneRange(d.CurrentMTSlot) ? MagicTrapAt(side, d.CurrentMTSlot).Param1 : 0;
+    if (const int zone = PlayedZoneNow(); zone > 0) return MagicTrapAt(side, zone).Param1;
+    const HeldMagicTrap& trap = d.PlayedZoneCard;
+    return trap.id != 0 && trap.slot == d.CurrentMTSlot ? Card(trap.card).Param1 : 0;
 }
 
 void CopyFightingValues(MonsterSlot& m, const MonsterSlot& from) {

@@ -117,6 +117,7 @@ void CompleteSacrificeSummon() {
         def += Card(sacrifice.card).Defense;
         s.LastSacrificedCard = sacrifice.card;
         DestroyMonsterByEffect(kPlayer, sacrifice.slot, Cause::SacrificeSummon);
+        s.LastSacrificedId = LandedAs(sacrifice.id);
     }
     s.SacrificeAtkSum = static_cast<int>(std::min(atk, 32767LL));
     s.SacrificeDefSum = static_cast<int>(std::min(def, 32767LL));

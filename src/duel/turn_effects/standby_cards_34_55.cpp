@@ -351,36 +351,46 @@ void Step51(StandbyCall& c) {
 void Step52(StandbyCall& c) {
     DuelState& d = Duel();
     SlotTable& marks = OfSide(c.side, d.PlayerSlotMarks, d.OppSlotMarks);
+    auto& ids = OfSide(c.side, d.PlayerSlotMarkIds, d.OppSlotMarkIds);
     for (int n = 1; n <= 5; ++n) {
         if (marks(n, 2) <= 0) continue;
         if (--marks(n, 2) > 0) continue;
         const int card = marks(n, 1);
-        const int pos = FindInRemovedPile(c.other, card);
+        // The copy removed, while it still lies in the Removed pile; no other copy in its place.
+        const int pos = ids[n] != 0
+                            ? WhereNow(HeldCard{c.other, PileKind::Removed, card, 0, ids[n]})
+                            : FindInRemovedPile(c.other, card);
         if (pos > 0 && CountMonsters(c.other) < 5) {
-            const int back = RemovedPile(c.other)[pos];
-            Announce(back, SideText(c.other, "Your Monster returns to the Field!",
-                                    "Your opponent's Monsters returns to the Field!"));
-            PlaceFrom(c.other, back, {c.other, PileKind::Removed, pos}, {.summonKind = kSummonSet});
+            const HeldCard back = HoldCard({c.other, PileKind::Removed, pos});
+            Announce(back.card, SideText(c.other, "Your Monster returns to the Field!",
+                                         "Your opponent's Monsters returns to the Field!"));
+            PlaceFrom(c.other, back, {.summonKind = kSummonSet});
         }
         marks(n, 1) = marks(n, 2) = 0;
+        ids[n] = 0;
     }
 }
 
 void Step53(StandbyCall& c) {
     DuelState& d = Duel();
     Array1<int, 5>& flags = OfSide(c.side, d.PlayerSlotFlags, d.OppSlotFlags);
+    Array1<int, 5>& ids = OfSide(c.side, d.PlayerSlotFlagIds, d.OppSlotFlagIds);
     for (int n = 1; n <= 5; ++n) {
         const int card = flags[n];
         if (card <= 0) continue;
-        const int pos = FindInCemetery(c.side, card);
+        // The copy destroyed, while it still lies in the Cemetery; no other copy in its place.
+        const int pos = ids[n] != 0
+                            ? WhereNow(HeldCard{c.side, PileKind::Cemetery, card, 0, ids[n]})
+                            : FindInCemetery(c.side, card);
         if (CountMonsters(c.side) < 5 && pos > 0) {
-            const int back = CemeteryPile(c.side)[pos];
-            Announce(back, Whose(c.side) + "Monster is Special Summoned to the Field!");
-            PlaceFrom(c.side, back, {c.side, PileKind::Cemetery, pos},
+            const HeldCard back = HoldCard({c.side, PileKind::Cemetery, pos});
+            Announce(back.card, Whose(c.side) + "Monster is Special Summoned to the Field!");
+            PlaceFrom(c.side, back,
                       {.position = c.player ? ChooseDefenseMode(kPlayer, 0)
-                                            : ChooseDefenseMode(kOpponent, back)});
+                                            : ChooseDefenseMode(kOpponent, back.card)});
         }
         flags[n] = 0;
+        ids[n] = 0;
     }
 }
 

@@ -495,7 +495,10 @@ void RemovedForAWhile(ResolveCall& c) {
     if (row == 0 || card == 0) return;
     d.OppSlotMarks(row, 1) = card;
     d.OppSlotMarks(row, 2) = S1(c);
+    const int id = MonsterAt(kPlayer, c.choice1).Id;
     RemoveMonsterFromGame(kPlayer, c.choice1);
+    // The copy removed, as it lies in the Removed pile: only it comes back.
+    d.OppSlotMarkIds[row] = id != 0 ? LandedAs(id) : 0;
     if (d.OppBattleSkips < 1) d.OppBattleSkips = 1;
     if (SourceStands(c)) Source(c).EffectUsed = 1;
     d.PendingEffect.SourceSlot = 0;

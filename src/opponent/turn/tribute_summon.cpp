@@ -168,6 +168,7 @@ bool Step6Sacrifices(TributeHandCall& c) {
         d.Summoning.SacrificeDefSum += slot.CurrentDefense;
         d.Summoning.LastSacrificedCard = slot.CardNumber;
         DestroyMonsterByEffect(kOpponent, c.list[k], Cause::SacrificeSummon);
+        d.Summoning.LastSacrificedId = LandedAs(held[k].id);
     }
     return true;
 }

@@ -20,8 +20,8 @@ struct SummoningState {
     int SacrificeDefSum = 0;             // printed DEF of the Sacrifices or materials
     int LastSacrificedCard = 0;
     int LastSacrificedId = 0;  // that Sacrifice's identity where it landed (LandedAs)
-    int SummonPosition = 0;  // 0 attack, 1 defence, for a summon that waits
-    int AltSummonFlag = 0;   // -1 while an optional rule changed the Sacrifices
+    int SummonPosition = 0;    // 0 attack, 1 defence, for a summon that waits
+    int AltSummonFlag = 0;     // -1 while an optional rule changed the Sacrifices
     int SummonScratch = 0;
     int PartnerId = 0;  // the identity of the partner a 526 monster was linked to, for its placing
     int RowCleared1299 = 0;   // the count a 1299 newcomer's arrival cleared, for its effect

@@ -170,9 +170,9 @@ public:
                             // landing or cell check) is a fault of the arm, on every board, the
                             // acting boards' included: not an arm left unentered.
                             if (plain.stopped.rfind("threw: ", 0) == 0)
-                                ADD_FAILURE() << RoadKey(road) << ": " << SideName(side) << " "
-                                              << code << " card " << e.card << ": the plain run "
-                                              << plain.stopped;
+                                ADD_FAILURE()
+                                    << RoadKey(road) << ": " << SideName(side) << " " << code
+                                    << " card " << e.card << ": the plain run " << plain.stopped;
                             if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
                                 auto& note = firstBoxes[{side, code}];
                                 if (note.empty())

@@ -16,6 +16,8 @@
 #include <thread>
 #include <utility>
 
+#include "app/setup_form.h"
+#include "app/title_form.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/duel_screen.h"
@@ -26,8 +28,6 @@
 #include "cards/card_library.h"
 #include "cards/effect_codes.h"
 #include "cards/effect_reach.h"
-#include "app/setup_form.h"
-#include "app/title_form.h"
 #include "collection/credits_form.h"
 #include "collection/load_form.h"
 #include "collection/save_form.h"
@@ -2217,8 +2217,8 @@ struct SelfPlay::Impl {
         std::string read;
         for (int i = 0; i < 3; ++i) platform::AppendInt32LE(read, kRevisionValue);
         platform::WriteFileAtomic(platform::AppPath("\\readchek.dat"), read);
-        for (Form* f : {static_cast<Form*>(&FormOf<AreaForm>()),
-                        static_cast<Form*>(&FormOf<frmStory>())})
+        for (Form* f :
+             {static_cast<Form*>(&FormOf<AreaForm>()), static_cast<Form*>(&FormOf<frmStory>())})
             if (f->Visible()) f->Hide();
         GameMapForm& map = FormOf<GameMapForm>();
         ui.RunCommand([&] { map.Show(); });
